@@ -1,0 +1,38 @@
+// One entry of the menu tree. A record whose URL is exactly "PARENT" is a
+// header (a main item on the bar); every other record is a link. Headers
+// hold their links in m_children; a link's own children stay empty.
+#pragma once
+
+#include "platform/archive.h"
+#include "platform/collections.h"
+
+class CMenuBarItem;
+using CMenuBarItemArray = CArray<CMenuBarItem>;
+
+class CMenuBarItem {
+public:
+    CMenuBarItem() = default;
+    CMenuBarItem(const CMenuBarItem& source);
+    CMenuBarItem(CMenuBarItem&& source) noexcept;
+    CMenuBarItem& operator=(const CMenuBarItem& source);
+    CMenuBarItem& operator=(CMenuBarItem&& source) noexcept;
+    ~CMenuBarItem() = default;
+
+    bool IsHeader() const { return m_strUrl == u"PARENT"; }
+
+    // The five strings in declaration order, then the child array.
+    void Serialize(CArchive& archive);
+
+    CString m_strText;
+    CString m_strUrl;
+    CString m_strTarget;
+    CString m_strIcon;
+    CString m_strLinkText;
+    CMenuBarItemArray m_children;
+};
+
+// Deep copy: target resized to the source's count, each element assigned.
+void CopyItemArray(CMenuBarItemArray& target, const CMenuBarItemArray& source);
+
+// A count, then each item. Loading replaces the array's elements.
+void SerializeItemArray(CArchive& archive, CMenuBarItemArray& items);

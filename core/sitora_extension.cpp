@@ -1,0 +1,116 @@
+#include "core/sitora_extension.h"
+
+CSitoraExtension::CSitoraExtension()
+{
+    SetDefaults();
+}
+
+CSitoraExtension::~CSitoraExtension() = default;
+
+int CSitoraExtension::GetVersion()
+{
+    return 10;
+}
+
+void CSitoraExtension::Move(const RECT* rect)
+{
+    if (rect != nullptr)
+        m_rcBounds = *rect;
+}
+
+int CSitoraExtension::UseDIV()
+{
+    return 1;
+}
+
+void CSitoraExtension::GetMinimumSize(int& cx, int& cy)
+{
+    cx = 10;
+    cy = m_nMenuHeight + 2 * m_nBorderWidth;
+}
+
+CString CSitoraExtension::GetBkColor()
+{
+    return CString();
+}
+
+CString CSitoraExtension::GetBeginOfBodyHTML()
+{
+    return CString();
+}
+
+CString CSitoraExtension::GetUniqueName()
+{
+    return CString();
+}
+
+void CSitoraExtension::SetUniqueName(const WCHAR*)
+{
+}
+
+void CSitoraExtension::SetID(int)
+{
+}
+
+int CSitoraExtension::IncludePngFix()
+{
+    return 0;
+}
+
+CString CSitoraExtension::GetBkImage()
+{
+    return CString();
+}
+
+int CSitoraExtension::GetAssetCount()
+{
+    return 0;
+}
+
+CString CSitoraExtension::GetAssetFileName(int)
+{
+    return CString();
+}
+
+void CSitoraExtension::SetAssetFileName(int, const WCHAR*)
+{
+}
+
+CString CSitoraExtension::GetTheme()
+{
+    return CString();
+}
+
+void CSitoraExtension::SetPublishFolders(CStringArray& folders)
+{
+    m_publishFolders.RemoveAll();
+    for (INT_PTR i = 0; i < folders.GetSize(); ++i)
+        m_publishFolders.Add(folders[i]);
+}
+
+void CSitoraExtension::SetRootFolder(const WCHAR*)
+{
+}
+
+void CSitoraExtension::SetSharedFolder(const WCHAR*)
+{
+}
+
+void CSitoraExtension::SetStyleSheet(const WCHAR*)
+{
+}
+
+CString CSitoraExtension::GetEndOfBodyHTML()
+{
+    return CString();
+}
+
+CString CSitoraExtension::GetStartofPageHTML()
+{
+    return CString();
+}
+
+int CSitoraExtension::GetDisplayMode()
+{
+    return m_nDisplayMode;
+}

@@ -1,0 +1,4 @@
+// Not built yet: answers empty text or does nothing.
+#include "core/sitora_extension.h"
+
+CString CSitoraExtension::GetCSS() { return CString(); }

@@ -1,0 +1,262 @@
+#include "platform/archive.h"
+
+#include "platform/code_page.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr size_t kBufferSize = 4096;
+constexpr WORD kUnicodeMark = 0xFFFE;
+} // namespace
+
+CArchive::CArchive(CFile* file, UINT mode) : m_pFile(file), m_bLoading((mode & load) != 0), m_buffer(kBufferSize) {}
+
+CArchive::~CArchive()
+{
+    if (!m_bClosed && !m_bLoading) {
+        try {
+            Flush();
+        } catch (...) {
+        }
+    }
+}
+
+void CArchive::Flush()
+{
+    if (m_bLoading || m_nBufferFill == 0)
+        return;
+    m_pFile->Write(m_buffer.data(), static_cast<UINT>(m_nBufferFill));
+    m_nBufferFill = 0;
+}
+
+void CArchive::Close()
+{
+    Flush();
+    m_bClosed = true;
+}
+
+ULONGLONG CArchive::GetRemainingLength() const
+{
+    const ULONGLONG length = m_pFile->GetLength();
+    const ULONGLONG position = m_pFile->GetPosition();
+    return (length > position ? length - position : 0) + (m_nBufferFill - m_nBufferPos);
+}
+
+void CArchive::ThrowEndOfFile() const
+{
+    // The record ends where the bytes run out, whatever asked for more.
+    throw CArchiveException(CArchiveException::endOfFile, m_nOffset + GetRemainingLength());
+}
+
+void CArchive::Write(const void* buffer, UINT count)
+{
+    if (m_bLoading)
+        throw CArchiveException(CArchiveException::readOnly, m_nOffset);
+    const auto* in = static_cast<const BYTE*>(buffer);
+    m_nOffset += count;
+    if (count >= kBufferSize) {
+        Flush();
+        m_pFile->Write(in, count);
+        return;
+    }
+    if (m_nBufferFill + count > kBufferSize)
+        Flush();
+    std::memcpy(m_buffer.data() + m_nBufferFill, in, count);
+    m_nBufferFill += count;
+}
+
+void CArchive::FillBuffer(size_t wanted)
+{
+    // Keep the unread tail, then read until the wanted bytes are there or the
+    // file ends.
+    const size_t tail = m_nBufferFill - m_nBufferPos;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_nBufferPos, tail);
+    m_nBufferPos = 0;
+    m_nBufferFill = tail;
+    while (m_nBufferFill < wanted) {
+        const UINT n = m_pFile->Read(m_buffer.data() + m_nBufferFill, static_cast<UINT>(kBufferSize - m_nBufferFill));
+        if (n == 0)
+            break;
+        m_nBufferFill += n;
+    }
+}
+
+void CArchive::Read(void* buffer, UINT count)
+{
+    if (!m_bLoading)
+        throw CArchiveException(CArchiveException::writeOnly, m_nOffset);
+    auto* out = static_cast<BYTE*>(buffer);
+    size_t done = 0;
+    while (done < count) {
+        if (m_nBufferPos == m_nBufferFill) {
+            FillBuffer(std::min<size_t>(count - done, kBufferSize));
+            if (m_nBufferFill == 0)
+                ThrowEndOfFile();
+        }
+        const size_t n = std::min(count - done, m_nBufferFill - m_nBufferPos);
+        std::memcpy(out + done, m_buffer.data() + m_nBufferPos, n);
+        m_nBufferPos += n;
+        m_nOffset += n;
+        done += n;
+    }
+}
+
+CArchive& CArchive::operator<<(BYTE value)
+{
+    Write(&value, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(WORD value)
+{
+    const BYTE bytes[2] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)};
+    Write(bytes, 2);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(DWORD value)
+{
+    const BYTE bytes[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
+                           static_cast<BYTE>(value >> 24)};
+    Write(bytes, 4);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(LONG value)
+{
+    return *this << static_cast<DWORD>(value);
+}
+
+CArchive& CArchive::operator>>(BYTE& value)
+{
+    Read(&value, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(WORD& value)
+{
+    BYTE bytes[2];
+    Read(bytes, 2);
+    value = static_cast<WORD>(bytes[0] | (bytes[1] << 8));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(DWORD& value)
+{
+    BYTE bytes[4];
+    Read(bytes, 4);
+    value = static_cast<DWORD>(bytes[0]) | (static_cast<DWORD>(bytes[1]) << 8) | (static_cast<DWORD>(bytes[2]) << 16) |
+            (static_cast<DWORD>(bytes[3]) << 24);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(LONG& value)
+{
+    DWORD raw = 0;
+    *this >> raw;
+    value = static_cast<LONG>(raw);
+    return *this;
+}
+
+void CArchive::WriteCount(DWORD count)
+{
+    if (count < 0xFFFF) {
+        *this << static_cast<WORD>(count);
+    } else {
+        *this << static_cast<WORD>(0xFFFF);
+        *this << count;
+    }
+}
+
+DWORD CArchive::ReadCount()
+{
+    WORD shortCount = 0;
+    *this >> shortCount;
+    if (shortCount != 0xFFFF)
+        return shortCount;
+    DWORD count = 0;
+    *this >> count;
+    return count;
+}
+
+CArchive& CArchive::operator<<(const CString& text)
+{
+    const DWORD length = static_cast<DWORD>(text.GetLength());
+    *this << static_cast<BYTE>(0xFF) << kUnicodeMark;
+    if (length < 0xFF) {
+        *this << static_cast<BYTE>(length);
+    } else if (length < 0xFFFE) {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(length);
+    } else {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << length;
+    }
+    // The code units go out little-endian, in pieces that fit the buffer.
+    BYTE chunk[kBufferSize];
+    const WCHAR* units = text.GetString();
+    for (DWORD done = 0; done < length;) {
+        const DWORD n = std::min<DWORD>(length - done, kBufferSize / 2);
+        for (DWORD i = 0; i < n; ++i) {
+            chunk[2 * i] = static_cast<BYTE>(units[done + i]);
+            chunk[2 * i + 1] = static_cast<BYTE>(units[done + i] >> 8);
+        }
+        Write(chunk, 2 * n);
+        done += n;
+    }
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CString& text)
+{
+    // Length forms: one byte below 0xFF; else a word, where 0xFFFE marks a
+    // UTF-16 string whose length follows again, 0xFFFF announces four
+    // length bytes and any other value is the length.
+    bool unicode = false;
+    DWORD length = 0;
+    BYTE shortLength = 0;
+    *this >> shortLength;
+    if (shortLength < 0xFF) {
+        length = shortLength;
+    } else {
+        WORD wordLength = 0;
+        *this >> wordLength;
+        if (wordLength == kUnicodeMark) {
+            unicode = true;
+            *this >> shortLength;
+            if (shortLength < 0xFF)
+                length = shortLength;
+            else
+                *this >> wordLength;
+        }
+        if (shortLength == 0xFF) {
+            length = wordLength;
+            if (wordLength == 0xFFFF)
+                *this >> length;
+        }
+    }
+    const ULONGLONG bytes = static_cast<ULONGLONG>(length) * (unicode ? 2 : 1);
+    if (bytes > GetRemainingLength())
+        ThrowEndOfFile(); // before allocating for a length the rest cannot hold
+    std::u16string result(length, u'\0');
+    if (unicode) {
+        BYTE chunk[kBufferSize];
+        for (DWORD done = 0; done < length;) {
+            const DWORD n = std::min<DWORD>(length - done, kBufferSize / 2);
+            Read(chunk, 2 * n);
+            for (DWORD i = 0; i < n; ++i)
+                result[done + i] = static_cast<char16_t>(chunk[2 * i] | (chunk[2 * i + 1] << 8));
+            done += n;
+        }
+    } else {
+        BYTE chunk[kBufferSize];
+        for (DWORD done = 0; done < length;) {
+            const DWORD n = std::min<DWORD>(length - done, kBufferSize);
+            Read(chunk, n);
+            for (DWORD i = 0; i < n; ++i)
+                result[done + i] = Windows1252ToUtf16(chunk[i]);
+            done += n;
+        }
+    }
+    text = CString(std::move(result));
+    return *this;
+}

@@ -1,0 +1,369 @@
+#include "platform/cstring.h"
+
+#include <cstdarg>
+
+size_t WcsLen(const WCHAR* text)
+{
+    if (text == nullptr)
+        return 0;
+    size_t n = 0;
+    while (text[n] != 0)
+        ++n;
+    return n;
+}
+
+CString::CString(const WCHAR* text)
+{
+    if (text != nullptr)
+        m_text.assign(text, WcsLen(text));
+}
+
+CString::CString(const WCHAR* text, int length)
+{
+    if (text != nullptr && length > 0)
+        m_text.assign(text, static_cast<size_t>(length));
+}
+
+CString::CString(WCHAR ch, int repeat)
+{
+    if (repeat > 0)
+        m_text.assign(static_cast<size_t>(repeat), ch);
+}
+
+CString& CString::operator=(const WCHAR* text)
+{
+    if (text == nullptr)
+        m_text.clear();
+    else
+        m_text.assign(text, WcsLen(text));
+    return *this;
+}
+
+CString& CString::operator=(WCHAR ch)
+{
+    m_text.assign(1, ch);
+    return *this;
+}
+
+CString& CString::operator+=(const WCHAR* text)
+{
+    if (text != nullptr)
+        m_text.append(text, WcsLen(text));
+    return *this;
+}
+
+CString operator+(const CString& a, const WCHAR* b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+CString operator+(const WCHAR* a, const CString& b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+int CString::Compare(const WCHAR* other) const
+{
+    const std::u16string_view rhs(other != nullptr ? other : u"", WcsLen(other));
+    return std::u16string_view(m_text).compare(rhs);
+}
+
+static int ToIndex(size_t pos)
+{
+    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(WCHAR ch, int start) const
+{
+    if (start < 0 || start >= GetLength())
+        return -1;
+    return ToIndex(m_text.find(ch, static_cast<size_t>(start)));
+}
+
+int CString::Find(const WCHAR* sub, int start) const
+{
+    if (sub == nullptr || start < 0 || start > GetLength())
+        return -1;
+    return ToIndex(m_text.find(sub, static_cast<size_t>(start), WcsLen(sub)));
+}
+
+int CString::ReverseFind(WCHAR ch) const
+{
+    return ToIndex(m_text.rfind(ch));
+}
+
+CString CString::Left(int count) const
+{
+    if (count <= 0)
+        return CString();
+    return CString(m_text.substr(0, static_cast<size_t>(count)));
+}
+
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
+
+CString CString::Mid(int first, int count) const
+{
+    if (first < 0)
+        first = 0;
+    if (count <= 0 || first >= GetLength())
+        return CString();
+    return CString(m_text.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+CString CString::Right(int count) const
+{
+    if (count <= 0)
+        return CString();
+    if (count >= GetLength())
+        return *this;
+    return CString(m_text.substr(m_text.size() - static_cast<size_t>(count)));
+}
+
+CString& CString::MakeLower()
+{
+    for (auto& ch : m_text)
+        if (ch >= u'A' && ch <= u'Z')
+            ch = static_cast<WCHAR>(ch - u'A' + u'a');
+    return *this;
+}
+
+CString& CString::MakeUpper()
+{
+    for (auto& ch : m_text)
+        if (ch >= u'a' && ch <= u'z')
+            ch = static_cast<WCHAR>(ch - u'a' + u'A');
+    return *this;
+}
+
+static bool IsSpace(WCHAR ch)
+{
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
+
+CString& CString::TrimLeft()
+{
+    size_t n = 0;
+    while (n < m_text.size() && IsSpace(m_text[n]))
+        ++n;
+    m_text.erase(0, n);
+    return *this;
+}
+
+CString& CString::TrimRight()
+{
+    size_t n = m_text.size();
+    while (n > 0 && IsSpace(m_text[n - 1]))
+        --n;
+    m_text.resize(n);
+    return *this;
+}
+
+int CString::Replace(const WCHAR* oldText, const WCHAR* newText)
+{
+    const size_t oldLength = WcsLen(oldText);
+    if (oldLength == 0)
+        return 0;
+    const std::u16string_view from(oldText, oldLength);
+    const std::u16string_view to(newText != nullptr ? newText : u"", WcsLen(newText));
+    std::u16string result;
+    int count = 0;
+    size_t pos = 0;
+    for (size_t hit; (hit = m_text.find(from, pos)) != std::u16string::npos; pos = hit + oldLength) {
+        result.append(m_text, pos, hit - pos);
+        result.append(to);
+        ++count;
+    }
+    if (count > 0) {
+        result.append(m_text, pos, std::u16string::npos);
+        m_text.swap(result);
+    }
+    return count;
+}
+
+int CString::Replace(WCHAR oldCh, WCHAR newCh)
+{
+    int count = 0;
+    for (auto& ch : m_text)
+        if (ch == oldCh) {
+            ch = newCh;
+            ++count;
+        }
+    return count;
+}
+
+static void AppendPadded(std::u16string& out, std::u16string_view body, int width, bool left, bool zeros)
+{
+    const int pad = width - static_cast<int>(body.size());
+    if (pad <= 0) {
+        out += body;
+        return;
+    }
+    if (left) {
+        out += body;
+        out.append(static_cast<size_t>(pad), u' ');
+    } else if (zeros && !body.empty() && body[0] == u'-') {
+        out += u'-';
+        out.append(static_cast<size_t>(pad), u'0');
+        out += body.substr(1);
+    } else {
+        out.append(static_cast<size_t>(pad), zeros ? u'0' : u' ');
+        out += body;
+    }
+}
+
+static std::u16string UnsignedDigits(unsigned long long value, unsigned base, bool upper)
+{
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char16_t buffer[32];
+    int n = 0;
+    do {
+        buffer[n++] = static_cast<char16_t>(digits[value % base]);
+        value /= base;
+    } while (value != 0);
+    std::u16string result;
+    while (n > 0)
+        result += buffer[--n];
+    return result;
+}
+
+void CString::Format(const WCHAR* format, ...)
+{
+    std::u16string out;
+    va_list args;
+    va_start(args, format);
+    for (const WCHAR* p = format; p != nullptr && *p != 0; ++p) {
+        if (*p != u'%') {
+            out += *p;
+            continue;
+        }
+        ++p;
+        bool left = false;
+        bool zeros = false;
+        for (; *p == u'-' || *p == u'0'; ++p)
+            (*p == u'-' ? left : zeros) = true;
+        int width = 0;
+        for (; *p >= u'0' && *p <= u'9'; ++p)
+            width = width * 10 + (*p - u'0');
+        switch (*p) {
+        case u'd':
+        case u'i': {
+            const long long value = va_arg(args, int);
+            std::u16string body = UnsignedDigits(static_cast<unsigned long long>(value < 0 ? -value : value), 10, false);
+            if (value < 0)
+                body.insert(body.begin(), u'-');
+            AppendPadded(out, body, width, left, zeros);
+            break;
+        }
+        case u'u':
+            AppendPadded(out, UnsignedDigits(va_arg(args, unsigned), 10, false), width, left, zeros);
+            break;
+        case u'x':
+        case u'X':
+            AppendPadded(out, UnsignedDigits(va_arg(args, unsigned), 16, *p == u'X'), width, left, zeros);
+            break;
+        case u'c':
+            AppendPadded(out, std::u16string(1, static_cast<char16_t>(va_arg(args, int))), width, left, false);
+            break;
+        case u's': {
+            const WCHAR* text = va_arg(args, const WCHAR*);
+            AppendPadded(out, std::u16string_view(text != nullptr ? text : u"", WcsLen(text)), width, left, false);
+            break;
+        }
+        case u'%':
+            out += u'%';
+            break;
+        case 0:
+            --p; // a lone '%' at the end is dropped
+            break;
+        default:
+            out += u'%';
+            out += *p;
+            break;
+        }
+    }
+    va_end(args);
+    m_text.swap(out);
+}
+
+CString CString::FromUtf8(std::string_view utf8)
+{
+    std::u16string out;
+    out.reserve(utf8.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t n = utf8.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char b = s[i];
+        char32_t cp = 0xFFFD;
+        size_t length = 1;
+        size_t need = 0;
+        char32_t min = 0;
+        if (b < 0x80) {
+            cp = b;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            need = 1, cp = b & 0x1F, min = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2, cp = b & 0x0F, min = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3, cp = b & 0x07, min = 0x10000;
+        }
+        if (need > 0) {
+            size_t k = 1;
+            while (k <= need && i + k < n && (s[i + k] & 0xC0) == 0x80) {
+                cp = (cp << 6) | (s[i + k] & 0x3F);
+                ++k;
+            }
+            if (k == need + 1 && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF))
+                length = k;
+            else
+                cp = 0xFFFD, length = k > 1 ? k : 1;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+        i += length;
+    }
+    return CString(std::move(out));
+}
+
+std::string CString::ToUtf8() const
+{
+    std::string out;
+    out.reserve(m_text.size());
+    const size_t n = m_text.size();
+    for (size_t i = 0; i < n; ++i) {
+        char32_t cp = m_text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD; // a lone surrogate has no UTF-8 form
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,96 @@
+// A counted string of UTF-16 code units with the operations of the host's
+// class library that the module uses. Lower- and upper-casing follow the C
+// locale: only the ASCII letters change.
+#pragma once
+
+#include "platform/win_types.h"
+
+#include <string>
+#include <string_view>
+
+class CString {
+public:
+    CString() = default;
+    CString(const WCHAR* text);
+    CString(const WCHAR* text, int length);
+    CString(WCHAR ch, int repeat = 1);
+    explicit CString(std::u16string text) : m_text(std::move(text)) {}
+    explicit CString(std::u16string_view text) : m_text(text) {}
+
+    // Conversions at the edges of the program: files, terminals, Qt.
+    static CString FromUtf8(std::string_view utf8);
+    std::string ToUtf8() const;
+
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const { return m_text.empty(); }
+    void Empty() { m_text.clear(); }
+
+    const WCHAR* GetString() const { return m_text.c_str(); }
+    operator const WCHAR*() const { return m_text.c_str(); }
+    const std::u16string& Str() const { return m_text; }
+    std::u16string_view View() const { return m_text; }
+
+    WCHAR GetAt(int index) const { return m_text[static_cast<size_t>(index)]; }
+    void SetAt(int index, WCHAR ch) { m_text[static_cast<size_t>(index)] = ch; }
+
+    CString& operator=(const WCHAR* text);
+    CString& operator=(WCHAR ch);
+    CString& operator+=(const CString& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const WCHAR* text);
+    CString& operator+=(WCHAR ch)
+    {
+        m_text += ch;
+        return *this;
+    }
+    void Append(const WCHAR* text, int length) { m_text.append(text, static_cast<size_t>(length)); }
+    void Reserve(int length) { m_text.reserve(static_cast<size_t>(length)); }
+
+    int Compare(const WCHAR* other) const;
+
+    // Positions are code-unit indexes; -1 when not found.
+    int Find(WCHAR ch, int start = 0) const;
+    int Find(const WCHAR* sub, int start = 0) const;
+    int ReverseFind(WCHAR ch) const;
+
+    CString Left(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString Right(int count) const;
+
+    CString& MakeLower();
+    CString& MakeUpper();
+    CString& TrimLeft();
+    CString& TrimRight();
+    CString& Trim() { return TrimRight().TrimLeft(); }
+
+    // Replaces every non-overlapping occurrence, left to right; answers how
+    // many were replaced. An empty search text replaces nothing.
+    int Replace(const WCHAR* oldText, const WCHAR* newText);
+    int Replace(WCHAR oldCh, WCHAR newCh);
+
+    // printf-style formatting with %d, %i, %u, %x, %X, %c, %s (a const WCHAR*)
+    // and %%, each with optional '-' and '0' flags and a width.
+    void Format(const WCHAR* format, ...);
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+    friend bool operator==(const CString& a, const WCHAR* b) { return a.Compare(b) == 0; }
+    friend bool operator==(const WCHAR* a, const CString& b) { return b.Compare(a) == 0; }
+    friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
+    friend bool operator!=(const CString& a, const WCHAR* b) { return !(a == b); }
+    friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
+
+    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
+    friend CString operator+(const CString& a, const WCHAR* b);
+    friend CString operator+(const WCHAR* a, const CString& b);
+    friend CString operator+(const CString& a, WCHAR b) { return CString(a.m_text + b); }
+
+private:
+    std::u16string m_text;
+};
+
+// Length of a zero-terminated UTF-16 text.
+size_t WcsLen(const WCHAR* text);
