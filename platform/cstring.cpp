@@ -1,6 +1,7 @@
 #include "platform/cstring.h"
 
 #include <cstdarg>
+#include <ostream>
 
 size_t WcsLen(const WCHAR* text)
 {
@@ -366,4 +367,9 @@ std::string CString::ToUtf8() const
         }
     }
     return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const CString& text)
+{
+    return out << text.ToUtf8();
 }

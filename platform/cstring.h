@@ -5,6 +5,7 @@
 
 #include "platform/win_types.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,9 @@ public:
 private:
     std::u16string m_text;
 };
+
+// Writes the text as UTF-8.
+std::ostream& operator<<(std::ostream& out, const CString& text);
 
 // Length of a zero-terminated UTF-16 text.
 size_t WcsLen(const WCHAR* text);

@@ -1,0 +1,82 @@
+// Damaged or hostile records must fail with the archive's end-of-file error
+// without first allocating for what they claim.
+#include "core/sitora_extension.h"
+#include "support/record_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<size_t> g_largestAllocation{0};
+} // namespace
+
+// Records the largest single allocation the test binary makes.
+void* operator new(size_t size)
+{
+    size_t seen = g_largestAllocation.load();
+    while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
+
+using halyard::test::Bytes;
+using halyard::test::LoadObject;
+using halyard::test::RecordWriter;
+
+TEST(HostileRecord, ClaimedCountsAndLengthsFailBeforeAllocating)
+{
+    struct Case {
+        const char* what;
+        Bytes record;
+    };
+    const Case cases[] = {
+        {"items 0xFFFFFFFF", RecordWriter().Dword(100).Word(0xFFFF).Dword(0xFFFFFFFF).Dword(0).Get()},
+        {"items 0x7FFFFFFF", RecordWriter().Dword(100).Word(0xFFFF).Dword(0x7FFFFFFF).Dword(0).Get()},
+        {"items 0xFFFE", RecordWriter().Dword(100).Word(0xFFFE).Dword(0).Get()},
+        {"children 0xFFFFFFFF",
+         RecordWriter().Dword(100).Word(1).String(u"a").String(u"PARENT").String(u"").String(u"").String(u"")
+             .Word(0xFFFF).Dword(0xFFFFFFFF).Get()},
+        {"caption 0xFFFFFFFF units",
+         RecordWriter().Dword(100).Word(1).Byte(0xFF).Word(0xFFFE).Byte(0xFF).Word(0xFFFF).Dword(0xFFFFFFFF).Word(0).Get()},
+        {"caption 0xFFFE bytes",
+         RecordWriter().Dword(100).Word(1).Byte(0xFF).Word(0xFFFE).Get()},
+        {"8-bit caption 0x7FFFFFFF", RecordWriter().Dword(100).Word(1).Byte(0xFF).Word(0xFFFF).Dword(0x7FFFFFFF).Get()},
+    };
+    for (const Case& c : cases) {
+        CSitoraExtension object;
+        g_largestAllocation = 0;
+        try {
+            LoadObject(object, c.record);
+            ADD_FAILURE() << c.what << " loaded";
+        } catch (const CArchiveException& error) {
+            EXPECT_EQ(error.m_cause, CArchiveException::endOfFile) << c.what;
+        }
+        EXPECT_LT(g_largestAllocation.load(), 64u * 1024) << c.what;
+    }
+}
+
+TEST(HostileRecord, BreakpointMapCountBeyondTheRecordFails)
+{
+    Bytes record = halyard::test::ReadHexFixture("core/fixtures/default_record.hex");
+    record.resize(784 - 24); // drop the map
+    record.insert(record.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x01});
+    CSitoraExtension object;
+    g_largestAllocation = 0;
+    EXPECT_THROW(LoadObject(object, record), CArchiveException);
+    EXPECT_LT(g_largestAllocation.load(), 64u * 1024);
+}

@@ -1,0 +1,83 @@
+#include "platform/cstring.h"
+
+#include <gtest/gtest.h>
+
+TEST(CString, FormatHandlesTheConversionsTheModuleUses)
+{
+    struct Case {
+        const WCHAR* format;
+        int value;
+        const WCHAR* expected;
+    };
+    const Case cases[] = {
+        {u"%d", -1, u"-1"},
+        {u"%d", 0, u"0"},
+        {u"%d", -2147483647 - 1, u"-2147483648"},
+        {u"%02X", 0x0A, u"0A"},
+        {u"%02X", 0x1FF, u"1FF"},
+        {u"%x", 255, u"ff"},
+        {u"%5d|", 42, u"   42|"},
+        {u"%-5d|", 42, u"42   |"},
+        {u"%05d", -42, u"-0042"},
+        {u"100%%=%d", 1, u"100%=1"},
+    };
+    for (const Case& c : cases) {
+        CString text;
+        text.Format(c.format, c.value);
+        EXPECT_EQ(text, c.expected) << CString(c.format).ToUtf8();
+    }
+    CString joined;
+    joined.Format(u"%s|%c|%u", u"ab", u'Z', 4000000000u);
+    EXPECT_EQ(joined, u"ab|Z|4000000000");
+}
+
+TEST(CString, CaseChangesOnlyAsciiLetters)
+{
+    CString text(u"ÄBC.Png ÉÀ");
+    text.MakeLower();
+    EXPECT_EQ(text, u"Äbc.png ÉÀ");
+    text.MakeUpper();
+    EXPECT_EQ(text, u"ÄBC.PNG ÉÀ");
+}
+
+TEST(CString, SearchAndSlicing)
+{
+    const CString text(u"file://C:\\Site\\img\\logo.png");
+    EXPECT_EQ(text.Find(u"file://"), 0);
+    EXPECT_EQ(text.Find(u'\\'), 9);
+    EXPECT_EQ(text.ReverseFind(u'\\'), 18);
+    EXPECT_EQ(text.Find(u"none"), -1);
+    EXPECT_EQ(text.Find(u'f', 99), -1);
+    EXPECT_EQ(text.Left(4), u"file");
+    EXPECT_EQ(text.Mid(19), u"logo.png");
+    EXPECT_EQ(text.Mid(7, 2), u"C:");
+    EXPECT_EQ(text.Right(3), u"png");
+    EXPECT_EQ(text.Mid(100), u"");
+    EXPECT_EQ(text.Left(-1), u"");
+}
+
+TEST(CString, ReplaceIsLeftToRightWithoutOverlap)
+{
+    CString text(u"aaaa");
+    EXPECT_EQ(text.Replace(u"aa", u"b"), 2);
+    EXPECT_EQ(text, u"bb");
+    CString unchanged(u"abc");
+    EXPECT_EQ(unchanged.Replace(u"", u"x"), 0);
+    EXPECT_EQ(unchanged, u"abc");
+}
+
+TEST(CString, Utf8ConversionKeepsEveryCodePointAndMarksBadInput)
+{
+    const CString text(u"Ünïcödé \U0001F600 €");
+    EXPECT_EQ(CString::FromUtf8(text.ToUtf8()), text);
+    EXPECT_EQ(CString::FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(CString::FromUtf8("\xE2\x82"), u"\uFFFD");
+    const WCHAR loneSurrogate[] = {0xD800, u'x', 0};
+    EXPECT_EQ(CString(loneSurrogate).ToUtf8(), "\xEF\xBF\xBDx");
+}
+
+TEST(CString, TrimRemovesBlanksAtBothEnds)
+{
+    CString text(u" \t\r\n inner text \n");
+    EXPECT_EQ(text.Trim(), u"inner text");
+}
