@@ -1,0 +1,26 @@
+# The two commands of the README, and the steps they share.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+DEMO := $(BUILD)/demo
+
+.PHONY: demo test setup build clean
+
+# The main job: a new default menu written to a project file and described.
+demo: build
+	mkdir -p $(DEMO)
+	$(BUILD)/bin/halyard new --force $(DEMO)/menu.hmenu
+	$(BUILD)/bin/halyard info $(DEMO)/menu.hmenu
+
+# Builds everything and runs every test.
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+setup:
+	scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,191 @@
+#include "host/info_report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+namespace halyard::host {
+
+namespace {
+
+QString Q(const CString& text)
+{
+    return QString::fromUtf16(text.GetString(), text.GetLength());
+}
+
+std::string Colour(COLORREF colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08X", colour);
+    return text;
+}
+
+std::string Rect(const RECT& r)
+{
+    std::ostringstream out;
+    out << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
+    return out.str();
+}
+
+// One setting for both reports: its name, and its value as text and JSON.
+struct Setting {
+    const char* name;
+    std::string text;
+    QJsonValue json;
+};
+
+std::vector<Setting> Settings(const CSitoraExtension& o)
+{
+    auto integer = [](const char* name, int v) { return Setting{name, std::to_string(v), v}; };
+    auto text = [](const char* name, const CString& v) { return Setting{name, "\"" + v.ToUtf8() + "\"", Q(v)}; };
+    auto colour = [](const char* name, COLORREF v) {
+        return Setting{name, Colour(v), QString::fromStdString(Colour(v))};
+    };
+    auto rect = [](const char* name, const RECT& r) {
+        return Setting{name, Rect(r), QJsonArray{int(r.left), int(r.top), int(r.right), int(r.bottom)}};
+    };
+    return {
+        text("fontName", o.m_strFontName),
+        integer("fontSize", o.m_nFontSize),
+        text("subFontName", o.m_strSubFontName),
+        integer("subFontSize", o.m_nSubFontSize),
+        integer("animation", o.m_nAnimation),
+        integer("bold", o.m_bBold),
+        integer("italic", o.m_bItalic),
+        integer("underline", o.m_bUnderline),
+        integer("subBold", o.m_bSubBold),
+        integer("subItalic", o.m_bSubItalic),
+        integer("subUnderline", o.m_bSubUnderline),
+        colour("textColor", o.m_clrText),
+        colour("textHoverColor", o.m_clrTextHover),
+        colour("backgroundColor", o.m_clrBackground),
+        colour("backgroundHoverColor", o.m_clrBackgroundHover),
+        colour("borderColor", o.m_clrBorder),
+        colour("subTextColor", o.m_clrSubText),
+        colour("subTextHoverColor", o.m_clrSubTextHover),
+        colour("subBackgroundColor", o.m_clrSubBackground),
+        colour("subBackgroundHoverColor", o.m_clrSubBackgroundHover),
+        integer("borderWidth", o.m_nBorderWidth),
+        integer("borderRadius", o.m_nBorderRadius),
+        integer("iconOffset", o.m_nIconOffset),
+        integer("event", o.m_nEvent),
+        rect("padding", o.m_rcPadding),
+        rect("subPadding", o.m_rcSubPadding),
+        integer("displayMode", o.m_nDisplayMode),
+        integer("breakpoint", o.m_nBreakpoint),
+        integer("textAlign", o.m_nTextAlign),
+        integer("subTextAlign", o.m_nSubTextAlign),
+    };
+}
+
+const char* AnimationName(int animation)
+{
+    return animation == 0 ? "none" : animation == 1 ? "slide" : "unknown";
+}
+
+const char* EventName(int event)
+{
+    return event == 0 ? "onmouseover" : event == 1 ? "onclick" : "unknown";
+}
+
+QJsonObject ItemJson(const CMenuBarItem& item)
+{
+    QJsonArray children;
+    for (INT_PTR i = 0; i < item.m_children.GetSize(); ++i)
+        children.append(ItemJson(item.m_children[i]));
+    return QJsonObject{
+        {"text", Q(item.m_strText)},     {"url", Q(item.m_strUrl)},           {"target", Q(item.m_strTarget)},
+        {"icon", Q(item.m_strIcon)},     {"linkText", Q(item.m_strLinkText)}, {"children", children},
+    };
+}
+
+void ForEachBreakpoint(const CSitoraExtension& o, const std::function<void(const CString&, const CString&)>& visit)
+{
+    CString key;
+    CString value;
+    for (POSITION position = o.m_breakpointData.GetStartPosition(); position != nullptr;) {
+        o.m_breakpointData.GetNextAssoc(position, key, value);
+        visit(key, value);
+    }
+}
+
+void DescribeItem(std::ostringstream& out, const CMenuBarItem& item, const std::string& indent)
+{
+    out << indent << "\"" << item.m_strText << "\"";
+    if (!item.m_strIcon.IsEmpty())
+        out << "  icon " << item.m_strIcon;
+    if (!item.IsHeader()) {
+        out << "  url \"" << item.m_strUrl << "\"";
+        if (!item.m_strTarget.IsEmpty())
+            out << "  target " << item.m_strTarget;
+    }
+    out << "\n";
+    for (INT_PTR i = 0; i < item.m_children.GetSize(); ++i)
+        DescribeItem(out, item.m_children[i], indent + "    ");
+}
+
+} // namespace
+
+std::string InfoText(const ExtensionModule& module, CSitoraExtension& object)
+{
+    std::ostringstream out;
+    out << module.ToolbarText() << ": " << module.Description() << "\n";
+    out << "interface version " << object.GetVersion() << "\n\n";
+
+    out << "menu (" << object.m_items.GetSize() << " headers, " << object.GetURLCount() << " links)\n";
+    for (INT_PTR i = 0; i < object.m_items.GetSize(); ++i)
+        DescribeItem(out, object.m_items[i], "  ");
+
+    out << "\nsettings\n";
+    for (const Setting& setting : Settings(object))
+        out << "  " << setting.name << " = " << setting.text << "\n";
+    out << "  (animation " << AnimationName(object.m_nAnimation) << ", opens " << EventName(object.m_nEvent)
+        << ")\n";
+
+    int cx = 0;
+    int cy = 0;
+    object.GetMinimumSize(cx, cy);
+    out << "\nbar height " << object.m_nMenuHeight << " px, minimum size " << cx << " x " << cy << " px\n";
+
+    out << "\nbreakpoints (font size | sub-menu font size)\n";
+    ForEachBreakpoint(object, [&out](const CString& key, const CString& value) {
+        out << "  " << key << ": " << value << "\n";
+    });
+    return out.str();
+}
+
+std::string InfoJson(const ExtensionModule& module, CSitoraExtension& object)
+{
+    QJsonArray menu;
+    for (INT_PTR i = 0; i < object.m_items.GetSize(); ++i)
+        menu.append(ItemJson(object.m_items[i]));
+    QJsonObject settings;
+    for (const Setting& setting : Settings(object))
+        settings.insert(setting.name, setting.json);
+    QJsonObject breakpoints;
+    ForEachBreakpoint(object, [&breakpoints](const CString& key, const CString& value) {
+        breakpoints.insert(Q(key), Q(value));
+    });
+    int cx = 0;
+    int cy = 0;
+    object.GetMinimumSize(cx, cy);
+    const QJsonObject root{
+        {"caption", Q(module.ToolbarText())},
+        {"description", Q(module.Description())},
+        {"interfaceVersion", object.GetVersion()},
+        {"menu", menu},
+        {"linkCount", object.GetURLCount()},
+        {"settings", settings},
+        {"menuHeight", object.m_nMenuHeight},
+        {"minimumSize", QJsonObject{{"width", cx}, {"height", cy}}},
+        {"breakpoints", breakpoints},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+} // namespace halyard::host
