@@ -1,0 +1,124 @@
+#include "output/path_helpers.h"
+
+#include "platform/file.h"
+#include "resources/module_resources.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const WCHAR kFileScheme[] = u"file://";
+constexpr int kFileSchemeLength = 7;
+
+bool MakeFolder(const CString& path)
+{
+    return ::mkdir(path.ToUtf8().c_str(), 0777) == 0;
+}
+
+bool IsDotName(const CString& name)
+{
+    return name == u"." || name == u"..";
+}
+
+} // namespace
+
+CString ExtractFileName(const WCHAR* path, WCHAR separator)
+{
+    const CString text(path);
+    const int last = text.ReverseFind(separator);
+    return last < 0 ? text : text.Mid(last + 1);
+}
+
+bool CreateFolderPath(const WCHAR* path, WCHAR separator)
+{
+    const CString text(path);
+    for (int i = 1; i < text.GetLength(); ++i)
+        if (text.GetAt(i) == separator)
+            MakeFolder(text.Left(i));
+    return MakeFolder(text);
+}
+
+int ExtractResourceFile(const WCHAR* name, const WCHAR* type, const WCHAR* folder, WCHAR separator)
+{
+    const ModuleResource* resource = FindModuleResource(name, type);
+    if (resource == nullptr)
+        return 1;
+
+    // Only the file name is lower-cased; the folder is the host's and keeps
+    // its spelling, which matters on a file system that tells case apart.
+    CString fileName(name);
+    fileName.MakeLower();
+    if (!IsPlainFileName(fileName))
+        return 0;
+    CString target(folder);
+    while (!target.IsEmpty() && target.GetAt(target.GetLength() - 1) == separator)
+        target = target.Left(target.GetLength() - 1);
+    target += separator;
+    target += fileName;
+
+    try {
+        CFile file(target, CFile::modeCreate | CFile::modeWrite);
+        file.Write(resource->data, static_cast<UINT>(resource->size));
+        file.Flush();
+        file.Close();
+    } catch (const CFileException&) {
+        return 0;
+    }
+    return 1;
+}
+
+void AddUnique(CStringArray& list, const CString& text)
+{
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        if (list[i] == text)
+            return;
+    list.Add(text);
+}
+
+bool IsSafeSubFolder(const CString& subFolder)
+{
+    if (subFolder.IsEmpty())
+        return false;
+    int componentStart = 0;
+    for (int i = 0; i <= subFolder.GetLength(); ++i) {
+        if (i == subFolder.GetLength() || subFolder.GetAt(i) == u'/') {
+            const CString component = subFolder.Mid(componentStart, i - componentStart);
+            if (component.IsEmpty() || IsDotName(component))
+                return false;
+            componentStart = i + 1;
+            continue;
+        }
+        const WCHAR ch = subFolder.GetAt(i);
+        if (ch < 32 || ch == 127 || ch == u'\\' || ch == u':' || ch == u'"' || ch == u'<' || ch == u'>')
+            return false;
+    }
+    return true;
+}
+
+bool IsPlainFileName(const CString& name)
+{
+    return !name.IsEmpty() && !IsDotName(name) && name.Find(u'/') < 0 && name.Find(u'\\') < 0;
+}
+
+CString RewriteFileLink(const WCHAR* url, const std::function<CString()>& subFolder, WCHAR separator)
+{
+    CString result(url);
+    const int scheme = result.Find(kFileScheme);
+    if (scheme < 0)
+        return result;
+    // The two slashes of the scheme are not folder separators: the folder
+    // part ends at the last separator of the path that follows it.
+    const int last = result.ReverseFind(separator);
+    if (last < scheme + kFileSchemeLength)
+        return result;
+
+    const CString folderPart = result.Mid(scheme, last - scheme + 1);
+    CString siteFolder(u"./");
+    const CString folder = subFolder();
+    if (!folder.IsEmpty()) {
+        siteFolder += folder;
+        siteFolder += u'/';
+    }
+    result.Replace(folderPart, siteFolder);
+    return result;
+}

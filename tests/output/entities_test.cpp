@@ -1,0 +1,51 @@
+#include "output/entities.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(EncodeEntities, ReplacesMarkupCharactersAndNonAscii)
+{
+    struct Case {
+        std::u16string text;
+        bool quotes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {u"", true, ""},
+        {u"Tom & Jerry", false, "Tom &amp; Jerry"},
+        {u"Tom & Jerry", true, "Tom &amp; Jerry"},
+        {u"a<b>c", false, "a&lt;b&gt;c"},
+        {u"say \"hi\"", false, "say \"hi\""},
+        {u"say \"hi\"", true, "say &quot;hi&quot;"},
+        {u"it's", false, "it's"},
+        {u"it's", true, "it&apos;s"},
+        {u"&amp;", false, "&amp;amp;"},
+        {u"caf\u00e9", false, "caf&#233;"},
+        {u"\u007f\u0080", false, "\x7f&#128;"},
+        {u"\uffff", true, "&#65535;"},
+        // Outside the Basic Multilingual Plane: one reference per surrogate.
+        {u"\U0001F600", false, "&#55357;&#56832;"},
+        // Control characters pass through, a zero code unit included.
+        {std::u16string(u"a\tb\r\nc\x01") + u'\0' + u"d", false, std::string("a\tb\r\nc\x01") + '\0' + "d"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeEntities(CString(c.text), c.quotes).ToUtf8(), c.expected) << CString(c.text).ToUtf8();
+}
+
+TEST(EscapeAttributeValue, ReplacesOnlyQuoteAndAngleBrackets)
+{
+    struct Case {
+        const WCHAR* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"https://example.com/?a=1&b=2", "https://example.com/?a=1&b=2"},
+        {u"x\" onclick=\"alert(1)", "x&quot; onclick=&quot;alert(1)"},
+        {u"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {u"it's caf\u00e9 &amp;", "it's caf\u00e9 &amp;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EscapeAttributeValue(c.value).ToUtf8(), c.expected) << CString(c.value).ToUtf8();
+}
