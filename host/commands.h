@@ -14,5 +14,6 @@ int RunInfo(const Arguments& args);
 int RunCopy(const Arguments& args);
 int RunTexts(const Arguments& args);
 int RunUrl(const Arguments& args);
+int RunPublish(const Arguments& args);
 
 } // namespace halyard::host

@@ -18,6 +18,7 @@ const char kUsage[] =
     "  copy IN OUT     load a project file and store it again\n"
     "  texts FILE WHAT print one page text of the menu\n"
     "  url FILE INDEX [NEW]  read or replace a link's address\n"
+    "  publish FILE DIR      publish the menu as a web page\n"
     "Each command takes --help. The module is loaded from ../lib beside this\n"
     "program, or from the path in HALYARD_MODULE.\n";
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         {"copy", RunCopy},
         {"texts", RunTexts},
         {"url", RunUrl},
+        {"publish", RunPublish},
     };
     if (argc < 2)
         return UsageError(kUsage, "no command given");

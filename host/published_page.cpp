@@ -1,0 +1,66 @@
+#include "host/published_page.h"
+
+#include <cctype>
+
+namespace halyard::host {
+
+bool IsValidMenuId(const std::string& id)
+{
+    if (id.empty() || !std::isalpha(static_cast<unsigned char>(id[0])))
+        return false;
+    for (const char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+            return false;
+    return true;
+}
+
+std::string EscapeHtml(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string ReplaceIdToken(std::string text, const std::string& id)
+{
+    static const std::string token = "$ID$";
+    for (size_t at = 0; (at = text.find(token, at)) != std::string::npos; at += id.size())
+        text.replace(at, token.size(), id);
+    return text;
+}
+
+std::string ComposePage(const PageParts& p)
+{
+    std::string page;
+    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n";
+    page += "<meta charset=\"utf-8\">\n";
+    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    page += "<title>" + EscapeHtml(p.title) + "</title>\n";
+    page += "<script type=\"text/javascript\" src=\"" + EscapeHtml(p.jqueryPath) + "\"></script>\n";
+    if (!p.iconStylesPath.empty())
+        page += "<link rel=\"stylesheet\" href=\"" + EscapeHtml(p.iconStylesPath) + "\">\n";
+    page += ReplaceIdToken(p.headerHtml, p.id);
+    page += "<style>\n" + ReplaceIdToken(p.css, p.id);
+    for (const PageParts::Breakpoint& breakpoint : p.breakpoints) {
+        page += "@media (max-width: " + std::to_string(breakpoint.width) + "px)\r\n{\r\n";
+        page += ReplaceIdToken(breakpoint.css, p.id);
+        page += "}\r\n";
+    }
+    page += "</style>\n</head>\n<body>\n";
+    page += "<div class=\"" + p.id + "-container\">\n" + ReplaceIdToken(p.html, p.id) + "</div>\n";
+    page += "<script type=\"text/javascript\">\n$(document).ready(function()\r\n{\r\n";
+    page += ReplaceIdToken(p.readyScript, p.id);
+    page += "});\n</script>\n</body>\n</html>\n";
+    return page;
+}
+
+} // namespace halyard::host
