@@ -5,11 +5,14 @@ DEMO := $(BUILD)/demo
 
 .PHONY: demo test setup build clean
 
-# The main job: a new default menu written to a project file and described.
+# The main job: a new default menu written to a project file, described,
+# and published as a web page.
 demo: build
 	mkdir -p $(DEMO)
 	$(BUILD)/bin/halyard new --force $(DEMO)/menu.hmenu
 	$(BUILD)/bin/halyard info $(DEMO)/menu.hmenu
+	$(BUILD)/bin/halyard publish $(DEMO)/menu.hmenu $(DEMO)/site --folders 'js|js'
+	@echo "Open $(abspath $(DEMO))/site/index.html in a browser to try the menu."
 
 # Builds everything and runs every test.
 test: build
