@@ -1,4 +1,6 @@
 #include "core/sitora_extension.h"
+#include "platform/gdi.h"
+#include "resources/module_bitmaps.h"
 
 #include <new>
 
@@ -39,9 +41,14 @@ void DeleteExtensionObject(CSitoraExtension* object)
     delete object;
 }
 
+// A new bitmap made from the module's resource; the caller owns it and frees
+// it with DeleteObject.
 HBITMAP GetToolbarBitmap()
 {
-    return nullptr; // the toolbox bitmap arrives with the preview's drawing side
+    const std::optional<ModuleBitmap> bitmap = LoadModuleBitmap(kToolbarBitmapId);
+    if (!bitmap)
+        return nullptr;
+    return CreateBitmap(bitmap->width, bitmap->height, 1, 24, bitmap->bits.data());
 }
 
 int GetToolbarText(WCHAR* buffer, unsigned int capacity)

@@ -1,6 +1,111 @@
+// The menu tree's copying, storing, loading and destruction. A stored record
+// may nest items as deep as its length allows (seven bytes a level), so none
+// of these recurse: each keeps its own list of arrays still to visit, and
+// the stack stays flat at any depth.
 #include "core/menu_bar_item.h"
 
 #include "core/record_limits.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+void ExchangeStrings(CArchive& archive, CMenuBarItem& item)
+{
+    if (archive.IsStoring()) {
+        archive << item.m_strText << item.m_strUrl << item.m_strTarget << item.m_strIcon << item.m_strLinkText;
+    } else {
+        archive >> item.m_strText >> item.m_strUrl >> item.m_strTarget >> item.m_strIcon >> item.m_strLinkText;
+    }
+}
+
+void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source)
+{
+    target.m_strText = source.m_strText;
+    target.m_strUrl = source.m_strUrl;
+    target.m_strTarget = source.m_strTarget;
+    target.m_strIcon = source.m_strIcon;
+    target.m_strLinkText = source.m_strLinkText;
+}
+
+// Moves the child arrays of every element of items into holders at the end
+// of pending, then empties items. The elements of items then hold nothing
+// below them, so releasing them does not descend.
+void DetachChildren(CMenuBarItemArray& items, std::vector<CMenuBarItem>& pending)
+{
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        CMenuBarItemArray& children = items[i].m_children;
+        if (children.IsEmpty())
+            continue;
+        pending.emplace_back();
+        pending.back().m_children.Swap(children);
+    }
+    items.RemoveAll();
+}
+
+// The preorder of storing and loading: the array being worked through and
+// the index of its next element.
+template <class Array>
+struct ArrayCursor {
+    Array* items;
+    INT_PTR next;
+};
+
+void StoreItemArray(CArchive& archive, const CMenuBarItemArray& items)
+{
+    archive.WriteCount(static_cast<DWORD>(items.GetSize()));
+    std::vector<ArrayCursor<const CMenuBarItemArray>> open;
+    if (!items.IsEmpty())
+        open.push_back({&items, 0});
+    while (!open.empty()) {
+        ArrayCursor<const CMenuBarItemArray>& top = open.back();
+        if (top.next == top.items->GetSize()) {
+            open.pop_back();
+            continue;
+        }
+        const CMenuBarItem& item = (*top.items)[top.next++];
+        archive << item.m_strText << item.m_strUrl << item.m_strTarget << item.m_strIcon << item.m_strLinkText;
+        archive.WriteCount(static_cast<DWORD>(item.m_children.GetSize()));
+        if (!item.m_children.IsEmpty())
+            open.push_back({&item.m_children, 0});
+    }
+}
+
+// Reads a count and sizes items for it. Allocating for the claimed count
+// before reading would let a damaged record reserve gigabytes; a count the
+// rest cannot hold ends the record here, as reading its items would.
+void LoadCount(CArchive& archive, CMenuBarItemArray& items)
+{
+    const DWORD count = archive.ReadCount();
+    RequireRoomFor(archive, count, kMinimumItemBytes);
+    items.SetSize(static_cast<INT_PTR>(count));
+}
+
+// Each array is sized once, before any of its elements is read, and never
+// again during the load, so the cursors into it stay valid. An error leaves
+// what was read so far in place.
+void LoadItemArray(CArchive& archive, CMenuBarItemArray& items)
+{
+    LoadCount(archive, items);
+    std::vector<ArrayCursor<CMenuBarItemArray>> open;
+    if (!items.IsEmpty())
+        open.push_back({&items, 0});
+    while (!open.empty()) {
+        ArrayCursor<CMenuBarItemArray>& top = open.back();
+        if (top.next == top.items->GetSize()) {
+            open.pop_back();
+            continue;
+        }
+        CMenuBarItem& item = (*top.items)[top.next++];
+        archive >> item.m_strText >> item.m_strUrl >> item.m_strTarget >> item.m_strIcon >> item.m_strLinkText;
+        LoadCount(archive, item.m_children);
+        if (!item.m_children.IsEmpty())
+            open.push_back({&item.m_children, 0});
+    }
+}
+
+} // namespace
 
 CMenuBarItem::CMenuBarItem(const CMenuBarItem& source)
     : m_strText(source.m_strText), m_strUrl(source.m_strUrl), m_strTarget(source.m_strTarget),
@@ -17,15 +122,26 @@ CMenuBarItem::CMenuBarItem(CMenuBarItem&& source) noexcept
     m_children.Swap(source.m_children);
 }
 
+CMenuBarItem::~CMenuBarItem()
+{
+    if (m_children.IsEmpty())
+        return;
+    // Every holder in pending owns one detached child array; taking a holder
+    // apart detaches the arrays below it in turn.
+    std::vector<CMenuBarItem> pending;
+    DetachChildren(m_children, pending);
+    while (!pending.empty()) {
+        CMenuBarItem holder(std::move(pending.back()));
+        pending.pop_back();
+        DetachChildren(holder.m_children, pending);
+    }
+}
+
 CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& source)
 {
     if (&source == this)
         return *this;
-    m_strText = source.m_strText;
-    m_strUrl = source.m_strUrl;
-    m_strTarget = source.m_strTarget;
-    m_strIcon = source.m_strIcon;
-    m_strLinkText = source.m_strLinkText;
+    CopyStrings(*this, source);
     CopyItemArray(m_children, source.m_children);
     return *this;
 }
@@ -45,33 +161,43 @@ CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& source) noexcept
 
 void CMenuBarItem::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring()) {
-        archive << m_strText << m_strUrl << m_strTarget << m_strIcon << m_strLinkText;
-    } else {
-        archive >> m_strText >> m_strUrl >> m_strTarget >> m_strIcon >> m_strLinkText;
-    }
+    ExchangeStrings(archive, *this);
     SerializeItemArray(archive, m_children);
 }
 
 void CopyItemArray(CMenuBarItemArray& target, const CMenuBarItemArray& source)
 {
-    target.Copy(source);
+    struct Pair {
+        CMenuBarItemArray* target;
+        const CMenuBarItemArray* source;
+    };
+    // Each target array is sized once, when its pair is taken, by the
+    // array's own growth rule; its elements then stay where they are while
+    // the pairs of their children wait.
+    std::vector<Pair> pending{{&target, &source}};
+    while (!pending.empty()) {
+        const Pair pair = pending.back();
+        pending.pop_back();
+        if (pair.target == pair.source)
+            continue;
+        const INT_PTR count = pair.source->GetSize();
+        pair.target->SetSize(count);
+        for (INT_PTR i = 0; i < count; ++i) {
+            CMenuBarItem& to = (*pair.target)[i];
+            const CMenuBarItem& from = (*pair.source)[i];
+            CopyStrings(to, from);
+            if (from.m_children.IsEmpty())
+                to.m_children.RemoveAll();
+            else
+                pending.push_back({&to.m_children, &from.m_children});
+        }
+    }
 }
 
 void SerializeItemArray(CArchive& archive, CMenuBarItemArray& items)
 {
-    if (archive.IsStoring()) {
-        archive.WriteCount(static_cast<DWORD>(items.GetSize()));
-        for (INT_PTR i = 0; i < items.GetSize(); ++i)
-            items[i].Serialize(archive);
-        return;
-    }
-    const DWORD count = archive.ReadCount();
-    // Allocating for the claimed count before reading would let a damaged
-    // record reserve gigabytes; a count the rest cannot hold ends the
-    // record here, as reading its items would.
-    RequireRoomFor(archive, count, kMinimumItemBytes);
-    items.SetSize(static_cast<INT_PTR>(count));
-    for (INT_PTR i = 0; i < items.GetSize(); ++i)
-        items[i].Serialize(archive);
+    if (archive.IsStoring())
+        StoreItemArray(archive, items);
+    else
+        LoadItemArray(archive, items);
 }

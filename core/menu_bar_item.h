@@ -16,7 +16,8 @@ public:
     CMenuBarItem(CMenuBarItem&& source) noexcept;
     CMenuBarItem& operator=(const CMenuBarItem& source);
     CMenuBarItem& operator=(CMenuBarItem&& source) noexcept;
-    ~CMenuBarItem() = default;
+    // Releases the subtree level by level, so that any depth is fine.
+    ~CMenuBarItem();
 
     bool IsHeader() const { return m_strUrl == u"PARENT"; }
 
@@ -32,6 +33,9 @@ public:
 };
 
 // Deep copy: target resized to the source's count, each element assigned.
+// Works through the tree with a list of pending arrays instead of
+// recursion, as do storing, loading and destruction: a stored record may
+// nest items as deep as its length allows.
 void CopyItemArray(CMenuBarItemArray& target, const CMenuBarItemArray& source);
 
 // A count, then each item. Loading replaces the array's elements.

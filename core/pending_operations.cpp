@@ -3,6 +3,4 @@
 // every slot can be called on any object.
 #include "core/sitora_extension.h"
 
-void CSitoraExtension::Draw(HDC, const RECT*) {}
 void CSitoraExtension::Properties(HWND) {}
-void CSitoraExtension::SetSiteStructure(const WCHAR*) {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/menu_bar_item.h"
+#include "core/site_xml.h"
 #include "platform/archive.h"
 #include "platform/collections.h"
 #include "platform/win_types.h"
@@ -100,6 +101,7 @@ public:
     int m_nTextAlign = 0;
     int m_nSubTextAlign = 0;
 
+    CSiteXml m_siteStructure;
     CStringArray m_publishFolders;
     int m_nCurrentBreakpoint = -1;
     CMapStringToString m_breakpointData{10};

@@ -3,11 +3,14 @@
 #include "host/command_support.h"
 #include "host/extension_module.h"
 #include "host/info_report.h"
+#include "host/png_output.h"
 #include "host/project_file.h"
+#include "platform/qt/bitmap.h"
 
 #include <sys/stat.h>
 
 #include <iostream>
+#include <stdexcept>
 
 namespace halyard::host {
 
@@ -19,15 +22,27 @@ const char kNewUsage[] =
     "  An existing FILE is kept unless --force is given.\n";
 
 const char kInfoUsage[] =
-    "usage: halyard info [--json] FILE\n"
+    "usage: halyard info [--json] [--bitmap OUT.png] FILE\n"
     "  Loads the menu record in FILE and describes it: the module, the menu\n"
     "  tree, every setting, the bar height, the minimum size and the\n"
-    "  breakpoint map. --json prints the same as one JSON object.\n";
+    "  breakpoint map. --json prints the same as one JSON object.\n"
+    "  --bitmap also writes the module's toolbox bitmap to OUT.png.\n";
 
 const char kCopyUsage[] =
     "usage: halyard copy IN OUT\n"
     "  Loads the menu record in IN and stores it to OUT, as the host does\n"
     "  when it opens a project and saves it again.\n";
+
+// The caller of GetToolbarBitmap owns the bitmap and frees it.
+void WriteToolbarBitmap(const ExtensionModule& module, const std::string& path)
+{
+    HBITMAP bitmap = module.ToolbarBitmap();
+    const QImage image = platform::QImageFromBitmap(bitmap);
+    DeleteObject(bitmap);
+    if (image.isNull())
+        throw std::runtime_error("the module " + module.Path() + " gives no toolbox bitmap");
+    WritePng(image, path);
+}
 
 bool Exists(const std::string& path)
 {
@@ -57,11 +72,13 @@ int RunNew(const Arguments& args)
 int RunInfo(const Arguments& args)
 {
     ParsedArguments parsed;
-    if (const int done = PrepareCommand(args, {{"--json"}}, 1, 1, kInfoUsage, parsed); done >= 0)
+    if (const int done = PrepareCommand(args, {{"--json"}, {"--bitmap", true}}, 1, 1, kInfoUsage, parsed); done >= 0)
         return done;
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
     LoadProjectWarning(*object, parsed.operands[0]);
+    if (const auto out = parsed.Value("--bitmap"))
+        WriteToolbarBitmap(module, *out);
     std::cout << (parsed.Has("--json") ? InfoJson(module, *object) : InfoText(module, *object));
     return kExitOk;
 }

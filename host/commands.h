@@ -14,6 +14,8 @@ int RunInfo(const Arguments& args);
 int RunCopy(const Arguments& args);
 int RunTexts(const Arguments& args);
 int RunUrl(const Arguments& args);
+int RunPreview(const Arguments& args);
 int RunPublish(const Arguments& args);
+int RunSite(const Arguments& args);
 
 } // namespace halyard::host

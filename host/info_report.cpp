@@ -93,15 +93,30 @@ const char* EventName(int event)
     return event == 0 ? "onmouseover" : event == 1 ? "onclick" : "unknown";
 }
 
+// The menu as the page and the editor use it: headers and their links.
+// Items below a link are never shown or published, so only their number
+// is told; that also keeps a record nested a million deep printable.
 QJsonObject ItemJson(const CMenuBarItem& item)
 {
-    QJsonArray children;
-    for (INT_PTR i = 0; i < item.m_children.GetSize(); ++i)
-        children.append(ItemJson(item.m_children[i]));
     return QJsonObject{
-        {"text", Q(item.m_strText)},     {"url", Q(item.m_strUrl)},           {"target", Q(item.m_strTarget)},
-        {"icon", Q(item.m_strIcon)},     {"linkText", Q(item.m_strLinkText)}, {"children", children},
+        {"text", Q(item.m_strText)}, {"url", Q(item.m_strUrl)},           {"target", Q(item.m_strTarget)},
+        {"icon", Q(item.m_strIcon)}, {"linkText", Q(item.m_strLinkText)},
     };
+}
+
+QJsonObject HeaderJson(const CMenuBarItem& header)
+{
+    QJsonObject json = ItemJson(header);
+    QJsonArray links;
+    for (INT_PTR i = 0; i < header.m_children.GetSize(); ++i) {
+        const CMenuBarItem& link = header.m_children[i];
+        QJsonObject linkJson = ItemJson(link);
+        if (!link.m_children.IsEmpty())
+            linkJson.insert("unusedItems", static_cast<qint64>(link.m_children.GetSize()));
+        links.append(linkJson);
+    }
+    json.insert("links", links);
+    return json;
 }
 
 void ForEachBreakpoint(const CSitoraExtension& o, const std::function<void(const CString&, const CString&)>& visit)
@@ -114,7 +129,7 @@ void ForEachBreakpoint(const CSitoraExtension& o, const std::function<void(const
     }
 }
 
-void DescribeItem(std::ostringstream& out, const CMenuBarItem& item, const std::string& indent)
+void DescribeItem(std::ostringstream& out, const CMenuBarItem& item, const char* indent)
 {
     out << indent << "\"" << item.m_strText << "\"";
     if (!item.m_strIcon.IsEmpty())
@@ -125,8 +140,17 @@ void DescribeItem(std::ostringstream& out, const CMenuBarItem& item, const std::
             out << "  target " << item.m_strTarget;
     }
     out << "\n";
-    for (INT_PTR i = 0; i < item.m_children.GetSize(); ++i)
-        DescribeItem(out, item.m_children[i], indent + "    ");
+}
+
+void DescribeHeader(std::ostringstream& out, const CMenuBarItem& header)
+{
+    DescribeItem(out, header, "  ");
+    for (INT_PTR i = 0; i < header.m_children.GetSize(); ++i) {
+        const CMenuBarItem& link = header.m_children[i];
+        DescribeItem(out, link, "      ");
+        if (!link.m_children.IsEmpty())
+            out << "          (" << link.m_children.GetSize() << " items below this link are not used)\n";
+    }
 }
 
 } // namespace
@@ -139,7 +163,7 @@ std::string InfoText(const ExtensionModule& module, CSitoraExtension& object)
 
     out << "menu (" << object.m_items.GetSize() << " headers, " << object.GetURLCount() << " links)\n";
     for (INT_PTR i = 0; i < object.m_items.GetSize(); ++i)
-        DescribeItem(out, object.m_items[i], "  ");
+        DescribeHeader(out, object.m_items[i]);
 
     out << "\nsettings\n";
     for (const Setting& setting : Settings(object))
@@ -163,7 +187,7 @@ std::string InfoJson(const ExtensionModule& module, CSitoraExtension& object)
 {
     QJsonArray menu;
     for (INT_PTR i = 0; i < object.m_items.GetSize(); ++i)
-        menu.append(ItemJson(object.m_items[i]));
+        menu.append(HeaderJson(object.m_items[i]));
     QJsonObject settings;
     for (const Setting& setting : Settings(object))
         settings.insert(setting.name, setting.json);

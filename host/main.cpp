@@ -18,7 +18,9 @@ const char kUsage[] =
     "  copy IN OUT     load a project file and store it again\n"
     "  texts FILE WHAT print one page text of the menu\n"
     "  url FILE INDEX [NEW]  read or replace a link's address\n"
+    "  preview FILE OUT.png  paint the menu as the design surface shows it\n"
     "  publish FILE DIR      publish the menu as a web page\n"
+    "  site FILE [--json | --stats]  print the tree read from a site structure\n"
     "Each command takes --help. The module is loaded from ../lib beside this\n"
     "program, or from the path in HALYARD_MODULE.\n";
 
@@ -33,7 +35,9 @@ int main(int argc, char** argv)
         {"copy", RunCopy},
         {"texts", RunTexts},
         {"url", RunUrl},
+        {"preview", RunPreview},
         {"publish", RunPublish},
+        {"site", RunSite},
     };
     if (argc < 2)
         return UsageError(kUsage, "no command given");

@@ -3,13 +3,17 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintDevice>
 #include <QScreen>
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
+using halyard::platform::BitmapObject;
 using halyard::platform::FontObject;
+using halyard::platform::RegionObject;
 
 namespace {
 
@@ -37,6 +41,12 @@ int ScreenDpiY()
     return dpi > 0 ? dpi : kDefaultDpi;
 }
 
+QSize ScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() : QSize();
+}
+
 QString FaceName(const LOGFONTW& description)
 {
     const WCHAR* face = description.lfFaceName;
@@ -58,7 +68,8 @@ QFont QFontFromLogFont(const LOGFONTW& description)
     font.setStrikeOut(description.lfStrikeOut != 0);
     if (description.lfQuality == NONANTIALIASED_QUALITY)
         font.setStyleStrategy(QFont::NoAntialias);
-    else if (description.lfQuality == ANTIALIASED_QUALITY || description.lfQuality == CLEARTYPE_QUALITY)
+    else if (description.lfQuality == ANTIALIASED_QUALITY || description.lfQuality == CLEARTYPE_QUALITY ||
+             description.lfQuality == CLEARTYPE_NATURAL_QUALITY)
         font.setStyleStrategy(QFont::PreferAntialias);
 
     if (description.lfHeight < 0) {
@@ -69,8 +80,10 @@ QFont QFontFromLogFont(const LOGFONTW& description)
         font.setPixelSize(cell);
         const QFontMetricsF metrics(font);
         const qreal cellAtEm = metrics.ascent() + metrics.descent();
-        if (cellAtEm > 0)
-            font.setPixelSize(std::max(1, qRound(cell * cell / cellAtEm)));
+        if (cellAtEm > 0) {
+            const qreal em = qreal(cell) * cell / cellAtEm;
+            font.setPixelSize(em >= INT_MAX ? INT_MAX : std::max(1, qRound(em)));
+        }
     } else {
         font.setPixelSize(kDefaultPixelSize);
     }
@@ -86,11 +99,23 @@ HGDIOBJ GetStockObject(int which)
 
 int GetObject(HGDIOBJ object, int size, void* description)
 {
-    if (object == nullptr || object->m_kind != HGDIOBJ__::Kind::font || description == nullptr ||
-        size < static_cast<int>(sizeof(LOGFONTW)))
+    if (object == nullptr || description == nullptr)
         return 0;
-    std::memcpy(description, &static_cast<FontObject*>(object)->m_logFont, sizeof(LOGFONTW));
-    return sizeof(LOGFONTW);
+    if (object->m_kind == HGDIOBJ__::Kind::font && size >= static_cast<int>(sizeof(LOGFONTW))) {
+        std::memcpy(description, &static_cast<FontObject*>(object)->m_logFont, sizeof(LOGFONTW));
+        return sizeof(LOGFONTW);
+    }
+    if (object->m_kind == HGDIOBJ__::Kind::bitmap && size >= static_cast<int>(sizeof(BITMAP))) {
+        const auto* bitmap = static_cast<BitmapObject*>(object);
+        BITMAP answer;
+        answer.bmWidth = bitmap->m_image.width();
+        answer.bmHeight = bitmap->m_image.height();
+        answer.bmBitsPixel = static_cast<WORD>(bitmap->m_nBitsPixel);
+        answer.bmWidthBytes = (answer.bmWidth * answer.bmBitsPixel + 15) / 16 * 2;
+        std::memcpy(description, &answer, sizeof(BITMAP));
+        return sizeof(BITMAP);
+    }
+    return 0;
 }
 
 HFONT CreateFontIndirect(const LOGFONTW* description)
@@ -106,10 +131,15 @@ BOOL DeleteObject(HGDIOBJ object)
     return TRUE;
 }
 
+HRGN CreateRectRgn(int left, int top, int right, int bottom)
+{
+    return new RegionObject(QRegion(halyard::platform::QRectFromRect(RECT{left, top, right, bottom})));
+}
+
 HDC GetDC(HWND)
 {
-    auto* dc = new HDC__;
-    dc->m_nDpiY = ScreenDpiY();
+    const int dpi = ScreenDpiY();
+    auto* dc = new HDC__(nullptr, ScreenSize(), dpi);
     dc->m_hFont = &DefaultGuiFont();
     return dc;
 }
@@ -136,12 +166,19 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     return previous;
 }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT kind)
+{
+    return dc != nullptr && kind == OBJ_FONT ? dc->m_hFont : nullptr;
+}
+
 BOOL GetTextExtentPoint32(HDC dc, const WCHAR* text, int length, SIZE* size)
 {
     if (dc == nullptr || size == nullptr || length < 0 || (text == nullptr && length > 0))
         return FALSE;
     const auto* font = static_cast<FontObject*>(dc->m_hFont);
-    const QFontMetrics metrics(halyard::platform::QFontFromLogFont(font->m_logFont));
+    // Measured for the context's own surface, so that what is measured is
+    // what DrawText paints there.
+    const QFontMetrics metrics(halyard::platform::QFontFromLogFont(font->m_logFont), dc->m_pDevice);
     size->cx = metrics.horizontalAdvance(QString::fromUtf16(text, length));
     size->cy = metrics.height();
     return TRUE;

@@ -1,18 +1,30 @@
 #include "platform/qt/gui_application.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QVariant>
 
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace halyard::platform {
+namespace {
 
-void EnsureGuiApplication()
+// Where Debian's fonts-font-awesome puts the icon font (version 4.7).
+const char* const kIconFontFiles[] = {
+    "/usr/share/fonts-font-awesome/fonts/fontawesome-webfont.ttf",
+    "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
+};
+
+// Marks the application once the icon font is registered; a property of
+// the application rather than a static, because the host and the module
+// may each carry their own copy of this code.
+const char kIconFontProperty[] = "halyardIconFontRegistered";
+
+void CreateGuiApplication()
 {
-    if (QCoreApplication::instance() != nullptr)
-        return;
     const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
     if (!hasDisplay && std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -31,6 +43,35 @@ void EnsureGuiApplication()
     static char name[] = "halyard";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
+}
+
+// Makes the "FontAwesome" face available to the module's own drawing. A
+// machine without the font file draws without icons.
+void RegisterIconFont()
+{
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (application == nullptr || application->property(kIconFontProperty).toBool())
+        return;
+    application->setProperty(kIconFontProperty, true);
+    for (const char* file : kIconFontFiles) {
+        if (QFile::exists(QString::fromLatin1(file)) && QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0)
+            return;
+    }
+}
+
+} // namespace
+
+namespace halyard::platform {
+
+void EnsureGuiApplication()
+{
+    static bool s_bReady = false;
+    if (s_bReady && QCoreApplication::instance() != nullptr)
+        return;
+    if (QCoreApplication::instance() == nullptr)
+        CreateGuiApplication();
+    RegisterIconFont();
+    s_bReady = true;
 }
 
 } // namespace halyard::platform

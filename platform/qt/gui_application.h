@@ -6,7 +6,8 @@ namespace halyard::platform {
 
 // Creates the Qt GUI application the first time fonts or painting are
 // needed, on the offscreen platform when there is no display. A host that
-// made its own application keeps it.
+// made its own application keeps it. Either way, the icon font's face
+// "FontAwesome" is then registered with the application, once.
 void EnsureGuiApplication();
 
 } // namespace halyard::platform

@@ -119,11 +119,38 @@ TEST_F(HalyardProgram, InfoJsonHasStableKeys)
     EXPECT_EQ(root["interfaceVersion"].toInt(), 10);
     const QJsonArray menu = root["menu"].toArray();
     ASSERT_EQ(menu.size(), 3);
-    EXPECT_EQ(menu[1].toObject()["children"].toArray()[2].toObject()["icon"].toString(), "hourglass-o");
+    EXPECT_EQ(menu[1].toObject()["links"].toArray()[2].toObject()["icon"].toString(), "hourglass-o");
     EXPECT_EQ(root["settings"].toObject()["breakpoint"].toInt(), 480);
     EXPECT_EQ(root["settings"].toObject()["subTextHoverColor"].toString(), "0x00CA8B42");
     EXPECT_EQ(root["minimumSize"].toObject()["height"].toInt(), root["menuHeight"].toInt() + 2);
     EXPECT_EQ(root["breakpoints"].toObject()["-1"].toString(), "10|10");
+}
+
+TEST_F(HalyardProgram, InfoShowsHeadersAndLinksOfAnyRecord)
+{
+    // A link with a child that holds a child: a shape no editor makes.
+    using halyard::test::RecordWriter;
+    RecordWriter menu;
+    menu.Word(1).String(u"Top").String(u"PARENT").String(u"").String(u"").String(u"").Word(1);
+    menu.String(u"Link").String(u"https://example.org/").String(u"").String(u"").String(u"").Word(1);
+    menu.String(u"Below").String(u"").String(u"").String(u"").String(u"").Word(1);
+    menu.String(u"Deeper").String(u"").String(u"").String(u"").String(u"").Word(0);
+    const Bytes record = ReadHexFixture("core/fixtures/default_record.hex");
+    Bytes deep(record.begin(), record.begin() + 4);
+    deep.insert(deep.end(), menu.Get().begin(), menu.Get().end());
+    deep.insert(deep.end(), record.begin() + 596, record.end());
+    WriteBytes(In("deep.hmenu"), deep);
+
+    const ProgramRun text = Halyard("info deep.hmenu");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\"Link\"  url \"https://example.org/\"\n          (1 items below this link are not used)"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("Deeper"), std::string::npos);
+    const ProgramRun json = Halyard("info --json deep.hmenu");
+    const QJsonObject link =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["menu"].toArray()[0].toObject()["links"].toArray()[0].toObject();
+    EXPECT_EQ(link["unusedItems"].toInt(), 1);
 }
 
 TEST_F(HalyardProgram, CopyStoresTheSameRecordAgain)

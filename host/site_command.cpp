@@ -1,0 +1,113 @@
+// `halyard site`: hands a site-structure text to a menu object, as the host
+// does before publishing, and prints the tree the module read from it.
+#include "host/commands.h"
+
+#include "host/command_support.h"
+#include "host/extension_module.h"
+#include "host/site_report.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace halyard::host {
+
+namespace {
+
+const char kSiteUsage[] =
+    "usage: halyard site FILE [--json | --stats]\n"
+    "  Reads the site-structure text in FILE (UTF-8), hands it to a menu\n"
+    "  object with SetSiteStructure, as the host does, and prints the tree\n"
+    "  the module read: an indented outline of the elements with their\n"
+    "  attributes and text. --json prints the root as one JSON object with\n"
+    "  name, attributeText, attributes, content and children for every\n"
+    "  element; --stats prints only the number of elements and the greatest\n"
+    "  depth (the root counts, at depth 1).\n";
+
+// The whole file, or false with the reason in problem.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        problem = std::strerror(EISDIR);
+        return false;
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            problem = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+int RunSite(const Arguments& args)
+{
+    ParsedArguments parsed;
+    if (const int done = PrepareCommand(args, {{"--json"}, {"--stats"}}, 1, 1, kSiteUsage, parsed); done >= 0)
+        return done;
+    if (parsed.Has("--json") && parsed.Has("--stats"))
+        return UsageError(kSiteUsage, "choose --json or --stats, not both");
+
+    const std::string& path = parsed.operands[0];
+    std::string bytes;
+    std::string problem;
+    if (!ReadWholeFile(path, bytes, problem)) {
+        ReportError(path + ": cannot read the site structure: " + problem);
+        return kExitFailed;
+    }
+    // A byte order mark belongs to the file, not to the text the host sends.
+    std::string_view utf8 = bytes;
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
+        utf8.remove_prefix(3);
+    const CString text = CString::FromUtf8(utf8);
+    bytes.clear();
+    bytes.shrink_to_fit();
+
+    const ExtensionModule module = ExtensionModule::Load();
+    const auto object = module.CreateObject();
+    object->SetSiteStructure(text.GetString());
+    // The tree the module built, read through the object it created.
+    CSiteXml& tree = object->m_siteStructure;
+
+    if (parsed.Has("--stats")) {
+        const SiteCounts counts = CountSiteTree(tree);
+        std::cout << "elements: " << counts.elements << "\n"
+                  << "depth: " << counts.depth << "\n";
+    } else if (parsed.Has("--json")) {
+        WriteSiteJson(tree, std::cout);
+    } else {
+        WriteSiteOutline(tree, std::cout);
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        ReportError("cannot write the output");
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+} // namespace halyard::host
