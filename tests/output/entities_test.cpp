@@ -24,8 +24,12 @@ TEST(EncodeEntities, ReplacesMarkupCharactersAndNonAscii)
         {u"caf\u00e9", false, "caf&#233;"},
         {u"\u007f\u0080", false, "\x7f&#128;"},
         {u"\uffff", true, "&#65535;"},
-        // Outside the Basic Multilingual Plane: one reference per surrogate.
-        {u"\U0001F600", false, "&#55357;&#56832;"},
+        // Outside the Basic Multilingual Plane: one reference to the code
+        // point, not one per surrogate; a lone surrogate keeps its own.
+        {u"\U0001F600", false, "&#128512;"},
+        {u"a\U0010FFFFb", false, "a&#1114111;b"},
+        {std::u16string(1, u'\xD83D') + u"x", false, "&#55357;x"},
+        {std::u16string(1, u'\xDE00') + std::u16string(1, u'\xD83D'), false, "&#56832;&#55357;"},
         // Control characters pass through, a zero code unit included.
         {std::u16string(u"a\tb\r\nc\x01") + u'\0' + u"d", false, std::string("a\tb\r\nc\x01") + '\0' + "d"},
     };
