@@ -1,9 +1,14 @@
 # The two commands of the README, and the steps they share.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# The Qt application and the font caches live until the process ends.
+SANITIZER_ENV := QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath fuzz/lsan.supp):print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 DEMO := $(BUILD)/demo
 
-.PHONY: demo test setup build clean
+.PHONY: demo test setup build sanitize-build fuzz clean
 
 # The main job: a new default menu written to a project file, described,
 # and published as a web page.
@@ -11,12 +16,22 @@ demo: build
 	mkdir -p $(DEMO)
 	$(BUILD)/bin/halyard new --force $(DEMO)/menu.hmenu
 	$(BUILD)/bin/halyard info $(DEMO)/menu.hmenu
+	$(BUILD)/bin/halyard preview $(DEMO)/menu.hmenu $(DEMO)/preview.png
+	@echo "The design-surface picture of the menu is $(DEMO)/preview.png"
 	$(BUILD)/bin/halyard publish $(DEMO)/menu.hmenu $(DEMO)/site --folders 'js|js'
 	@echo "Open $(abspath $(DEMO))/site/index.html in a browser to try the menu."
 
-# Builds everything and runs every test.
-test: build
+# Builds everything and runs every test: the unit and program tests, the
+# browser tests, then the same unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer with every fuzz corpus replayed.
+test: build sanitize-build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	HALYARD_BUILD=$(abspath $(BUILD)) node --test --test-concurrency=4 e2e/tests/
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Runs every fuzz target for FUZZ_SECONDS seconds.
+fuzz: sanitize-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(SANITIZE_BUILD)
 
 setup:
 	scripts/setup.sh
@@ -25,5 +40,9 @@ build: setup
 	cmake -S . -B $(BUILD) -G Ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+sanitize-build: setup
+	CC=clang-16 CXX=clang++-16 cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DHALYARD_SANITIZE=ON -DHALYARD_FUZZ=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

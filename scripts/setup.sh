@@ -11,6 +11,13 @@ packages=(
   libgtest-dev
   qt6-base-dev
   fonts-liberation2 # "Arial" resolves to a face with Arial's metrics
+  chromium          # the browser tests drive it headless
+  nodejs
+  fonts-font-awesome
+  libjs-jquery
+  clang-16           # the sanitizer and fuzzing build
+  libclang-rt-16-dev
+  llvm-16            # its symbolizer names the frames of sanitizer reports
 )
 
 missing=()
@@ -20,13 +27,25 @@ for package in "${packages[@]}"; do
   fi
 done
 
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+else
+  as_root=(sudo)
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-  else
-    as_root=(sudo)
-  fi
   "${as_root[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's nodejs comes without npm; other builds of nodejs bring their own.
+if ! command -v npm >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends npm
+fi
+
+# The browser tests' packages, exactly as the lock file names them.
+e2e="$(dirname "$0")/../e2e"
+if [ ! -d "$e2e/node_modules" ] || [ "$e2e/package-lock.json" -nt "$e2e/node_modules" ]; then
+  npm ci --prefix "$e2e" --no-audit --no-fund
 fi
