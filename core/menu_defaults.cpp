@@ -1,6 +1,7 @@
 #include "core/font_height.h"
 #include "core/sitora_extension.h"
 #include "platform/gdi.h"
+#include "platform/wrapping_int.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ const DefaultHeader kDefaultMenu[] = {
 
 int FontHeightForDpi(int pointSize, int dpi)
 {
-    int height = -MulDiv(pointSize, dpi, 72);
+    int height = WrappingNegate(MulDiv(pointSize, dpi, 72));
     if (dpi != 96)
         height = MulDiv(height, 96, dpi);
     return height;
@@ -81,7 +82,7 @@ void CSitoraExtension::SetDefaults()
     m_nBorderRadius = 4;
     m_nBreakpoint = 480;
 
-    m_nMenuHeight = GetTextHeight() + m_rcPadding.top + m_rcPadding.bottom;
+    UpdateMenuHeight();
     StoreBreakpointData();
 }
 

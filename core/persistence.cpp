@@ -112,6 +112,6 @@ void CSitoraExtension::Serialize(CArchive& archive)
         StoreMap(archive, m_breakpointData);
     } else {
         MergeMap(archive, m_breakpointData);
-        m_nMenuHeight = GetTextHeight() + m_rcPadding.top + m_rcPadding.bottom;
+        UpdateMenuHeight();
     }
 }

@@ -1,4 +1,5 @@
 #include "core/sitora_extension.h"
+#include "platform/wrapping_int.h"
 
 CSitoraExtension::CSitoraExtension()
 {
@@ -26,7 +27,7 @@ int CSitoraExtension::UseDIV()
 void CSitoraExtension::GetMinimumSize(int& cx, int& cy)
 {
     cx = 10;
-    cy = m_nMenuHeight + 2 * m_nBorderWidth;
+    cy = WrappingAdd(m_nMenuHeight, WrappingMultiply(2, m_nBorderWidth));
 }
 
 CString CSitoraExtension::GetBkColor()
@@ -113,4 +114,9 @@ CString CSitoraExtension::GetStartofPageHTML()
 int CSitoraExtension::GetDisplayMode()
 {
     return m_nDisplayMode;
+}
+
+void CSitoraExtension::UpdateMenuHeight()
+{
+    m_nMenuHeight = WrappingAdd(WrappingAdd(GetTextHeight(), m_rcPadding.top), m_rcPadding.bottom);
 }

@@ -61,6 +61,8 @@ public:
     // Pixel height of one line of the bar's text, measured on the screen.
     int GetTextHeight();
     void StoreBreakpointData();
+    // m_nMenuHeight = line height + top and bottom padding.
+    void UpdateMenuHeight();
     CString GetRealURL(const WCHAR* url);
     CString GetPublishSubFolder(const WCHAR* path);
     CString PrepareImagesFolder(const WCHAR* folder, const WCHAR* fileName);

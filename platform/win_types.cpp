@@ -1,5 +1,6 @@
 #include "platform/win_types.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 int MulDiv(int number, int numerator, int denominator)
@@ -10,7 +11,10 @@ int MulDiv(int number, int numerator, int denominator)
     const long long divisor = std::llabs(static_cast<long long>(denominator));
     const long long quotient = (std::llabs(product) + divisor / 2) / divisor;
     const bool negative = (product < 0) != (denominator < 0);
-    return static_cast<int>(negative ? -quotient : quotient);
+    const long long result = negative ? -quotient : quotient;
+    if (result > INT32_MAX || result < INT32_MIN)
+        return -1; // the result does not fit, as the system's MulDiv answers
+    return static_cast<int>(result);
 }
 
 int _wtoi(const WCHAR* text)

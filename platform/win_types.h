@@ -55,7 +55,8 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
 }
 
 // number * numerator / denominator with a 64-bit intermediate, rounded to the
-// nearest integer with halves away from zero; -1 when the denominator is 0.
+// nearest integer with halves away from zero; -1 when the denominator is 0
+// or the result does not fit in 32 bits.
 int MulDiv(int number, int numerator, int denominator);
 
 // Reads a decimal integer the way the C library's wide atoi does: leading

@@ -219,6 +219,23 @@ TEST(Persistence, AnyVersionAndOutOfRangeValuesLoadAsRead)
     EXPECT_EQ(object.m_items.GetSize(), 3);
 }
 
+TEST(Persistence, ExtremeSizesLoadAndTheirSumsWrapAround)
+{
+    CSitoraExtension source;
+    source.m_rcPadding = {0, -2147483647 - 1, 0, -2147483647 - 1};
+    source.m_nBorderWidth = 2147483647;
+    source.m_nFontSize = 2147483647;
+    CSitoraExtension loaded;
+    LoadObject(loaded, StoreObject(source));
+    EXPECT_EQ(loaded.m_rcPadding.top, -2147483647 - 1);
+    EXPECT_EQ(loaded.m_nFontSize, 2147483647);
+    EXPECT_EQ(loaded.m_nMenuHeight, loaded.GetTextHeight()); // two INT_MINs wrap to 0
+    int cx = 0;
+    int cy = 0;
+    loaded.GetMinimumSize(cx, cy);
+    EXPECT_EQ(cy, loaded.m_nMenuHeight - 2);
+}
+
 TEST(Persistence, EveryPrefixEndsWithEndOfFile)
 {
     const Bytes record = ReadHexFixture("core/fixtures/default_record.hex");

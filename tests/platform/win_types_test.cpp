@@ -10,7 +10,7 @@ TEST(MulDiv, RoundsHalvesAwayFromZero)
     const Case cases[] = {
         {10, 96, 72, 13},   {10, 120, 72, 17}, {-17, 96, 120, -14}, {3, 1, 2, 2},
         {-3, 1, 2, -2},     {3, -1, 2, -2},    {5, 1, 4, 1},        {1, 1, 0, -1},
-        {2147483647, 2, 2, 2147483647},
+        {2147483647, 2, 2, 2147483647}, {2147483647, 96, 72, -1}, {-2147483647 - 1, 1, -1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)
