@@ -2,6 +2,7 @@
 
 #include "host/command_support.h"
 #include "host/extension_module.h"
+#include "host/project_file.h"
 #include "host/published_page.h"
 #include "host/supplied_files.h"
 
@@ -76,6 +77,45 @@ void WarnAboutMissingLinkedFiles(CSitoraExtension& object)
     }
 }
 
+// The module answers 1 whatever became of its files. Every linked file must
+// be where the page links to it (the host copies it itself when it is not,
+// which either puts it there or says why it cannot), and every script the
+// head loads must be in the site.
+void CheckModuleFiles(CSitoraExtension& object, const SuppliedFiles& supplied, const fs::path& dir,
+                      const std::string& headerHtml)
+{
+    std::map<std::string, std::string> copies; // address in the site -> source; the later link wins
+    const int count = object.GetURLCount();
+    for (int i = 0; i < count; ++i) {
+        const std::string url = Utf8(object.GetURL(i));
+        const size_t scheme = url.find("file://");
+        if (scheme == std::string::npos)
+            continue;
+        const std::string source = url.substr(scheme + 7);
+        const std::string name = source.substr(source.rfind('/') + 1);
+        // Names the module does not place, and missing files (warned about), are left out.
+        std::error_code error;
+        if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos ||
+            !fs::is_regular_file(source, error))
+            continue;
+        copies[supplied.LinkedFileAddress(name)] = source;
+    }
+    for (const auto& [address, source] : copies)
+        supplied.SupplyLinkedFile(source, address);
+
+    std::string missing;
+    for (size_t at = headerHtml.find("src=\""); at != std::string::npos; at = headerHtml.find("src=\"", at)) {
+        at += 5;
+        const std::string address = headerHtml.substr(at, headerHtml.find('"', at) - at);
+        std::error_code error;
+        if (address.find(':') == std::string::npos && address.rfind('/', 0) != 0 &&
+            !fs::is_regular_file(dir / address, error))
+            missing += (missing.empty() ? "" : ", ") + (dir / address).string();
+    }
+    if (!missing.empty())
+        throw ProjectError(missing + ": the module could not write the page's script files");
+}
+
 } // namespace
 
 int RunPublish(const Arguments& args)
@@ -127,6 +167,7 @@ int RunPublish(const Arguments& args)
     WarnAboutMissingLinkedFiles(*object);
 
     page.headerHtml = Utf8(object->GetHeaderHtml());
+    CheckModuleFiles(*object, supplied, dir, page.headerHtml);
     page.css = Utf8(object->GetCSS());
     for (const int width : widths)
         page.breakpoints.push_back({width, Utf8(object->GetBreakPointCSS(0, 0, width, 0))});

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -35,7 +34,24 @@ std::string ReadWholeFile(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ProjectError("cannot read " + path.string() + ": " + std::strerror(errno));
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // read() turns a failing read (a folder, an I/O error) into the bad
+    // state, where reading through the buffer would throw a message that
+    // names no file.
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<size_t>(in.gcount()));
+    if (in.bad())
+        throw ProjectError("cannot read " + path.string() + ": " + std::strerror(errno != 0 ? errno : EIO));
+    return bytes;
+}
+
+void MakeFolderFor(const fs::path& file)
+{
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error)
+        throw ProjectError(file.parent_path().string() + ": " + error.message());
 }
 
 bool IsSafeSubFolder(const std::string& sub)
@@ -51,7 +67,7 @@ bool IsSafeSubFolder(const std::string& sub)
         start = slash + 1;
     }
     return std::none_of(sub.begin(), sub.end(), [](unsigned char c) {
-        return c < 32 || c == '"' || c == '<' || c == '>' || c == ':';
+        return c < 32 || c == 127 || c == '"' || c == '<' || c == '>' || c == ':';
     });
 }
 
@@ -110,13 +126,37 @@ std::string SuppliedFiles::Place(const std::string& extension, const std::string
     return sub.empty() ? fileName : sub + "/" + fileName;
 }
 
+std::string SuppliedFiles::LinkedFileAddress(const std::string& fileName) const
+{
+    // As the module reads it: no dot, no subfolder; "x." has the empty extension.
+    const size_t dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : Place(Lower(fileName.substr(dot + 1)), fileName);
+}
+
+void SuppliedFiles::SupplyLinkedFile(const std::string& source, const std::string& address) const
+{
+    const std::string bytes = ReadWholeFile(source);
+    const fs::path target = m_dir / address;
+    std::error_code error;
+    if (fs::is_regular_file(target, error) && fs::file_size(target, error) == bytes.size() && !error) {
+        try {
+            if (ReadWholeFile(target) == bytes)
+                return;
+        } catch (const ProjectError&) {
+            // written again below
+        }
+    }
+    MakeFolderFor(target);
+    WriteFileAtomically(target, bytes);
+}
+
 std::string SuppliedFiles::SupplyJquery() const
 {
     const char* configured = std::getenv("HALYARD_JQUERY");
     const std::string source = m_jquery ? *m_jquery : configured != nullptr ? configured : kSystemJquery;
     const std::string address = Place("js", kJqueryFileName);
     const fs::path target = m_dir / address;
-    fs::create_directories(target.parent_path());
+    MakeFolderFor(target);
     WriteFileAtomically(target, ReadWholeFile(source));
     return address;
 }
@@ -127,7 +167,7 @@ std::string SuppliedFiles::SupplyIconFont() const
     const fs::path package = configured != nullptr ? configured : kSystemFontAwesome;
     const std::string fontAddress = Place("ttf", kIconFontFileName);
     const fs::path fontTarget = m_dir / fontAddress;
-    fs::create_directories(fontTarget.parent_path());
+    MakeFolderFor(fontTarget);
     WriteFileAtomically(fontTarget, ReadWholeFile(package / "fonts" / kIconFontFileName));
     // The rules sit beside the font so that the font's address stays plain.
     const fs::path stylesTarget = fontTarget.parent_path() / kIconStylesFileName;
@@ -138,21 +178,24 @@ std::string SuppliedFiles::SupplyIconFont() const
 void WriteFileAtomically(const fs::path& path, const std::string& bytes)
 {
     const fs::path temporary = path.string() + ".tmp-" + std::to_string(::getpid());
+    std::error_code ignored;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
+        int error = out ? 0 : errno;
+        // A full disk may show only when the last bytes go out at close.
+        out.close();
         if (!out) {
-            const int error = errno;
-            out.close();
-            fs::remove(temporary);
-            throw ProjectError(path.string() + ": " + std::strerror(error));
+            if (error == 0)
+                error = errno;
+            fs::remove(temporary, ignored);
+            throw ProjectError(path.string() + ": " + std::strerror(error != 0 ? error : EIO));
         }
     }
     std::error_code error;
     fs::rename(temporary, path, error);
     if (error) {
-        fs::remove(temporary);
+        fs::remove(temporary, ignored);
         throw ProjectError(path.string() + ": " + error.message());
     }
 }

@@ -28,6 +28,16 @@ public:
     std::string SupplyJquery() const;
     std::string SupplyIconFont() const;
 
+    // Where the module places a linked file of that name in the site: the
+    // subfolder for its extension, or the site itself.
+    std::string LinkedFileAddress(const std::string& fileName) const;
+
+    // The module copies linked files without saying whether it could. This
+    // checks the copy at that address against the source and, when it is
+    // missing or differs, writes the file itself; throws ProjectError naming
+    // the file that cannot be read or written.
+    void SupplyLinkedFile(const std::string& source, const std::string& address) const;
+
     // The host's subfolder for an extension: entries "ext|sub", compared
     // without regard to case, the last match deciding. A subfolder that
     // could lead out of the publish folder is not used.

@@ -4,6 +4,7 @@
 #include "resources/module_resources.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,12 +57,18 @@ int ExtractResourceFile(const WCHAR* name, const WCHAR* type, const WCHAR* folde
     target += separator;
     target += fileName;
 
+    // A file that was created but could not be written in full (a full
+    // disk) is removed, so that no truncated script stays beside the page.
+    bool created = false;
     try {
         CFile file(target, CFile::modeCreate | CFile::modeWrite);
+        created = true;
         file.Write(resource->data, static_cast<UINT>(resource->size));
         file.Flush();
         file.Close();
     } catch (const CFileException&) {
+        if (created)
+            ::unlink(target.ToUtf8().c_str());
         return 0;
     }
     return 1;

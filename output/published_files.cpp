@@ -4,7 +4,10 @@
 #include "core/sitora_extension.h"
 #include "output/path_helpers.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -61,6 +64,23 @@ std::filesystem::path LocalPath(const CString& path)
 {
     const std::string utf8 = path.ToUtf8();
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// Copies through a temporary name beside the target, renamed over it, so
+// that a copy that fails half-way (a full disk) leaves neither a truncated
+// file nor a lost copy of an earlier publish. Failures are passed over.
+void CopyFileOver(const CString& source, const CString& target)
+{
+    const std::filesystem::path to = LocalPath(target);
+    std::filesystem::path temporary = to;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    std::error_code error;
+    std::filesystem::remove(temporary, error);
+    std::filesystem::copy_file(LocalPath(source), temporary, error);
+    if (!error)
+        std::filesystem::rename(temporary, to, error);
+    if (error)
+        std::filesystem::remove(temporary, error);
 }
 
 } // namespace
@@ -127,10 +147,7 @@ int CSitoraExtension::CopyFiles(const WCHAR* folder, const WCHAR*)
             const CString fileName = ExtractFileName(source);
             if (!IsPlainFileName(fileName))
                 continue;
-            const CString target = publishFolder + PrepareImagesFolder(publishFolder, source) + fileName;
-            std::error_code ignored;
-            std::filesystem::copy_file(LocalPath(source), LocalPath(target),
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
+            CopyFileOver(source, publishFolder + PrepareImagesFolder(publishFolder, source) + fileName);
         }
     }
     return 1;
