@@ -3,7 +3,8 @@
 # seed corpus in fuzz/corpus and the inputs that once failed in
 # fuzz/regressions. New inputs go to <build>/fuzz-corpus, failures to
 # <build>/fuzz-crashes; copy a failure into fuzz/regressions/<target>/ once
-# it is mended, so that every test run replays it.
+# it is mended, so that every test run replays it. FUZZ_TARGETS, a list of
+# target names, runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sanitize}
@@ -15,6 +16,9 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 pids=()
 for target in "$build"/fuzz/fuzz_*; do
   name=$(basename "$target")
+  if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
+    continue
+  fi
   mkdir -p "$build/fuzz-corpus/$name" "$build/fuzz-crashes/$name"
   inputs=("$build/fuzz-corpus/$name" "fuzz/corpus/$name")
   [ -d "fuzz/regressions/$name" ] && inputs+=("fuzz/regressions/$name")

@@ -73,7 +73,8 @@ QFont QFontFromLogFont(const LOGFONTW& description)
         font.setStyleStrategy(QFont::PreferAntialias);
 
     if (description.lfHeight < 0) {
-        font.setPixelSize(std::max<LONG>(1, -description.lfHeight));
+        // The em size; the most negative height has no positive twin.
+        font.setPixelSize(description.lfHeight == INT_MIN ? INT_MAX : -description.lfHeight);
     } else if (description.lfHeight > 0) {
         // Scale the em size so that ascent plus descent fill the cell.
         const int cell = description.lfHeight;
