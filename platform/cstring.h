@@ -93,6 +93,9 @@ private:
     std::u16string m_text;
 };
 
+// Appends one Unicode code point in UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Writes the text as UTF-8.
 std::ostream& operator<<(std::ostream& out, const CString& text);
 

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "support/program_test.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -17,22 +19,12 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using halyard::test::ProgramRun;
+using halyard::test::Slurp;
 using halyard::test::Bytes;
 using halyard::test::ReadHexFixture;
 
 namespace {
-
-struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Bytes FileBytes(const fs::path& path)
 {
@@ -46,32 +38,7 @@ void WriteBytes(const fs::path& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class HalyardProgram : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("halyard-program-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    fs::path In(const std::string& name) const { return m_dir / name; }
-
-    ProgramRun Halyard(const std::string& args, const std::string& environment = "") const
-    {
-        const fs::path out = m_dir / "stdout.txt";
-        const fs::path err = m_dir / "stderr.txt";
-        const std::string command = "cd '" + m_dir.string() + "' && " + environment + " '" HALYARD_BINARY_DIR
-                                    "/bin/halyard' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return ProgramRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    }
-
-    fs::path m_dir;
-};
+using HalyardProgram = halyard::test::ProgramTest;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "support/program_test.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -17,45 +19,20 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using halyard::test::ProgramRun;
+using halyard::test::Slurp;
 
 namespace {
 
-struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PreviewCommand : public ::testing::Test {
+class PreviewCommand : public halyard::test::ProgramTest {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() /
-                ("halyard-preview-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        ProgramTest::SetUp();
         ASSERT_EQ(Halyard("new menu.hmenu").status, 0);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     QImage Png(const std::string& name) const { return QImage(QString::fromStdString((m_dir / name).string()), "PNG"); }
-
-    ProgramRun Halyard(const std::string& args) const
-    {
-        const fs::path out = m_dir / "stdout.txt";
-        const fs::path err = m_dir / "stderr.txt";
-        const std::string command = "cd '" + m_dir.string() + "' && '" HALYARD_BINARY_DIR "/bin/halyard' " + args +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return ProgramRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    }
 
     int MinimumHeight() const
     {
@@ -65,8 +42,6 @@ protected:
             .toObject()["height"]
             .toInt();
     }
-
-    fs::path m_dir;
 };
 
 } // namespace

@@ -1,4 +1,6 @@
 // `halyard publish` run as a person would, on real folders.
+#include "support/program_test.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,51 +12,25 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using halyard::test::ProgramRun;
+using halyard::test::Slurp;
 
 namespace {
 
-struct PublishRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PublishCommand : public ::testing::Test {
+class PublishCommand : public halyard::test::ProgramTest {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("halyard-publish-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        ProgramTest::SetUp();
         ASSERT_EQ(Halyard("new menu.hmenu").status, 0);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    PublishRun Halyard(const std::string& args) const
-    {
-        const fs::path out = m_dir / "stdout.txt";
-        const fs::path err = m_dir / "stderr.txt";
-        const std::string command = "cd '" + m_dir.string() + "' && '" HALYARD_BINARY_DIR "/bin/halyard' " + args +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return PublishRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    }
-
-    fs::path m_dir;
 };
 
 } // namespace
 
 TEST_F(PublishCommand, WritesThePageAndEveryFileItNeeds)
 {
-    const PublishRun run =
+    const ProgramRun run =
         Halyard("publish menu.hmenu site --id topnav --folders 'js|js,ttf|fonts' --breakpoints 768,1024 --title 'A & B'");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string page = Slurp(m_dir / "site/index.html");
@@ -83,7 +59,7 @@ TEST_F(PublishCommand, WritesThePageAndEveryFileItNeeds)
 TEST_F(PublishCommand, WarnsAboutLinksToMissingLocalFiles)
 {
     ASSERT_EQ(Halyard("url menu.hmenu 2 file:///no/such/Report.pdf").status, 0);
-    const PublishRun run = Halyard("publish menu.hmenu site");
+    const ProgramRun run = Halyard("publish menu.hmenu site");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("link 2 (file:///no/such/Report.pdf) points to a file that does not exist"),
               std::string::npos)
@@ -112,7 +88,7 @@ TEST_F(PublishCommand, BadInputLeavesNoPageBehind)
         {"publish menu.hmenu site --jquery /no/such/jquery.js", 1, "cannot read /no/such/jquery.js", "site"},
     };
     for (const Case& c : cases) {
-        const PublishRun run = Halyard(c.args);
+        const ProgramRun run = Halyard(c.args);
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
         EXPECT_FALSE(fs::exists(m_dir / c.folder / "index.html")) << c.args;

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "support/program_test.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -17,53 +19,21 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using halyard::test::ProgramRun;
+using halyard::test::Slurp;
 
 namespace {
 
-struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 const std::string kSiteFixture = std::string(HALYARD_FIXTURES) + "/host/fixtures/site.xml";
 
-class SiteCommand : public ::testing::Test {
+class SiteCommand : public halyard::test::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("halyard-site-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path Write(const std::string& name, const std::string& text) const
     {
         const fs::path path = m_dir / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-
-    ProgramRun Halyard(const std::string& args) const
-    {
-        const fs::path out = m_dir / "stdout.txt";
-        const fs::path err = m_dir / "stderr.txt";
-        const std::string command = "cd '" + m_dir.string() + "' && '" HALYARD_BINARY_DIR "/bin/halyard' " + args +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return ProgramRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    }
-
-    fs::path m_dir;
 };
 
 QJsonObject ParseJson(const std::string& text)
