@@ -48,11 +48,12 @@ export function launchBrowser() {
 }
 
 // Opens url in a fresh context of the given window size and waits until the
-// menu's ready handler has run and the page's fonts have settled.
+// menu's ready handler has run and the page's fonts have settled. Any other
+// option is passed to the context (hasTouch: true for a touch screen).
 // Answers { page, context, problems } where problems lists every console
 // error, page error, dialog and failed request of the page.
-export async function openPage(browser, url, { width = 800, height = 600 } = {}) {
-  const context = await browser.newContext({ viewport: { width, height } });
+export async function openPage(browser, url, { width = 800, height = 600, ...contextOptions } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, ...contextOptions });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {

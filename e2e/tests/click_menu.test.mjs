@@ -1,6 +1,6 @@
 // A menu set to open on click: a click on a main item opens its sub-menu,
-// the pointer leaving does not close it, and a click on another main item
-// switches to that one.
+// the pointer leaving does not close it, a click on another main item
+// switches to that one and a second click on the open one closes it.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -33,7 +33,7 @@ for (const jquery of JQUERY_BUILDS) {
       assert.deepEqual(problems, []);
     });
 
-    it('opens on a click, stays open without the pointer and switches on a click elsewhere', async (t) => {
+    it('opens on a click, stays open without the pointer, switches on a click elsewhere and closes on a second click', async (t) => {
       const { page, problems, site } = await showMenu(t, browser, CLICK_MENU, { jquery: jquery.file });
       await page.click(mainLink(0));
       await waitForSubmenuShown(page, 0);
@@ -60,20 +60,18 @@ for (const jquery of JQUERY_BUILDS) {
       assert.equal(menu[0].up || menu[0].down, false, 'the closed item keeps no side class');
       await screenshot(page, `${jquery.name}-click-about-open`);
 
-      // A second click on the open item leaves it open.
+      // A second click on the open item closes it.
       await page.click(mainLink(2));
-      await waitForSubmenuShown(page, 2);
-      assert.deepEqual(await openStates(page), [false, false, true]);
+      await page.waitForFunction(() => !document.querySelector('#halyard1 > li.halyard1-open'));
+      assert.deepEqual(await openStates(page), [false, false, false]);
       assert.equal(page.url(), site.url);
       assert.deepEqual(problems, []);
     });
 
-    // The click handler sits on the main item and cancels the default
-    // action of every click that reaches it, the clicks on the sub-menu's
-    // links included.
-    it('follows a sub-menu link that is clicked', {
-      todo: 'in click mode the main item cancels clicks on its sub-menu links',
-    }, async (t) => {
+    // The ready script's click handler sits on the main item and cancels
+    // the default action of every click that reaches it; the menu's script
+    // file keeps the clicks on the sub-menu's links from reaching it.
+    it('follows a sub-menu link that is clicked', async (t) => {
       const menu = (root) => ({
         ...CLICK_MENU,
         items: [header('Pages', 'file', [link('Notes', 'file-text-o', `file://${root}/notes.html`), link('Other', '')])],

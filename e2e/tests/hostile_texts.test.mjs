@@ -85,24 +85,26 @@ for (const jquery of JQUERY_BUILDS) {
       const { page, problems } = await showMenu(t, browser, hostileMenu, { jquery: jquery.file, title: HOSTILE_TITLE });
       assert.deepEqual(
         (await readMarkupShape(page)).join('\n'),
+        // collapse.js adds the ARIA state of the main links, ids for the
+        // sub-menus they control and aria-hidden on the icons.
         [
           'UL class id',
           'LI',
-          'A href',
-          'UL class',
+          'A aria-controls aria-expanded aria-haspopup href',
+          'UL class id',
           ...CAPTIONS.links.flatMap(() => ['LI', 'A href title']),
           'LI',
-          'A href',
-          'I class',
-          'UL class',
+          'A aria-controls aria-expanded aria-haspopup href',
+          'I aria-hidden class',
+          'UL class id',
           'LI',
           'A href target title',
-          'I class',
+          'I aria-hidden class',
           'LI',
           'A href title',
-          'I class',
+          'I aria-hidden class',
         ].join('\n'),
-        'only the elements and attributes the menu writes',
+        'only the elements and attributes the menu and its scripts write',
       );
       const evil = await page.evaluate(() => {
         const [address, icon] = document.querySelectorAll('#halyard1 > li:nth-child(2) .halyard1-submenu a');
@@ -132,7 +134,7 @@ for (const jquery of JQUERY_BUILDS) {
         linkFont: getComputedStyle(document.querySelector('#halyard1 > li > a')).fontFamily,
       }));
       assert.equal(rendered.scripts, 4, 'jQuery, transition.js, collapse.js and the ready handler');
-      assert.equal(rendered.styles, 1);
+      assert.equal(rendered.styles, 3, 'the menu\'s, and the rules that collapse.js and transition.js add');
       assert.equal(rendered.bodyDisplay, 'block');
       assert.ok(rendered.barHeight > 20);
       assert.match(rendered.linkFont, /^"Arial\\"; \} body \{ display:none \} <\/style><script>alert\(1\)<\/script>"$/);

@@ -1,0 +1,132 @@
+// The menu without a mouse: Tab reaches every main link, Enter, Space and
+// the arrow keys open a sub-menu and move through it, Escape closes it, the
+// focus leaving a menu closes its sub-menus, and links are followed with
+// Enter, in a hover menu and in a click menu alike.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import { screenshot } from '../support/browser.mjs';
+import { header, link } from '../support/menu_record.mjs';
+import { focused, MODES, openItems, waitForOpenItems } from '../support/menu_modes.mjs';
+import { mainLink, waitForSubmenuShown } from '../support/menu_page.mjs';
+import { JQUERY_BUILDS } from '../support/publish.mjs';
+import { showMenu, useBrowser } from '../support/suite.mjs';
+import { SECOND_ID, showTwoMenus } from '../support/two_menus.mjs';
+
+const browser = useBrowser();
+
+const NOTES_HTML = '<!DOCTYPE html><html lang="en"><head><title>Notes</title></head><body><p>Notes</p></body></html>\n';
+
+// A sub-menu, a header with one link (a plain link on the bar) and a header
+// without links, whose main link has the empty address.
+const mixedMenu = (settings) => (root) => ({
+  settings,
+  items: [
+    header('Pages', 'file', [link('Notes', 'file-text-o', `file://${root}/notes.html`), link('Other', ''), link('Last', '')]),
+    header('Contact', 'envelope', [link('Write', '', `file://${root}/notes.html`)]),
+    header('Empty', 'ban', []),
+  ],
+});
+const publishOptions = (jquery) => ({ jquery: jquery.file, files: { 'notes.html': NOTES_HTML } });
+
+for (const jquery of JQUERY_BUILDS) {
+  for (const mode of MODES) {
+    describe(`keyboard, ${mode.name} menu with ${jquery.name}`, () => {
+      it('reaches every main link with Tab, past closed sub-menus, across two menus', async (t) => {
+        const { page, problems } = await showTwoMenus(t, browser, mixedMenu(mode.settings), { settings: mode.settings }, publishOptions(jquery));
+        const reached = [];
+        for (let i = 0; i < 6; i++) {
+          await page.keyboard.press('Tab');
+          reached.push(await focused(page));
+        }
+        assert.deepEqual(reached, [
+          { caption: 'Pages', menu: 'halyard1' },
+          { caption: 'Contact', menu: 'halyard1' },
+          { caption: 'Empty', menu: 'halyard1' },
+          { caption: 'Home', menu: SECOND_ID },
+          { caption: 'Projects', menu: SECOND_ID },
+          { caption: 'About', menu: SECOND_ID },
+        ]);
+        assert.deepEqual(await openItems(page), [false, false, false]);
+        assert.deepEqual(problems, []);
+      });
+
+      it('opens with Enter, Space and the arrows, moves with the arrows and closes with Escape', async (t) => {
+        const { page, problems, site } = await showMenu(t, browser, { settings: mode.settings }, { jquery: jquery.file });
+        const expect = async (open, caption, message) => {
+          assert.deepEqual(await openItems(page), open, message);
+          assert.equal((await focused(page)).caption, caption, message);
+        };
+        await page.focus(mainLink(0));
+        for (const key of ['Enter', 'Space']) {
+          await page.keyboard.press(key);
+          await expect([true, false, false], 'Home', `${key} opens`);
+          await page.keyboard.press(key);
+          await expect([false, false, false], 'Home', `${key} again closes`);
+        }
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Escape');
+        await expect([false, false, false], 'Home', 'Escape closes');
+
+        await page.keyboard.press('ArrowDown');
+        await waitForSubmenuShown(page, 0);
+        await expect([true, false, false], 'Web Design', 'Down opens and enters the sub-menu');
+        await screenshot(page, `${jquery.name}-${mode.name}-keyboard-home-open`);
+        for (const [key, caption] of [['ArrowDown', 'Hosting'], ['ArrowDown', 'Web Design'], ['ArrowUp', 'Hosting']]) {
+          await page.keyboard.press(key);
+          await expect([true, false, false], caption, key);
+        }
+
+        await page.keyboard.press('ArrowRight');
+        await expect([false, false, false], 'Projects', 'Right goes to the next main link');
+        await page.keyboard.press('ArrowUp');
+        await expect([false, true, false], 'Under development', 'Up opens and enters at the end');
+        await page.keyboard.press('Escape');
+        await expect([false, false, false], 'Projects', 'Escape goes back to the main link');
+        for (const [key, caption] of [['ArrowLeft', 'Home'], ['ArrowLeft', 'About'], ['ArrowRight', 'Home']]) {
+          await page.keyboard.press(key);
+          await expect([false, false, false], caption, key);
+        }
+        // None of the keys followed the main links' "#".
+        assert.equal(page.url(), site.url);
+        assert.deepEqual(problems, []);
+      });
+
+      it('closes a menu\'s sub-menu when the focus leaves it', async (t) => {
+        const { page, problems } = await showTwoMenus(t, browser, { settings: mode.settings }, { settings: mode.settings }, { jquery: jquery.file });
+        await page.focus(mainLink(2));
+        await page.keyboard.press('ArrowDown');
+        assert.deepEqual(await openItems(page), [false, false, true]);
+        // History, Executives, then the second menu's Home.
+        await page.keyboard.press('Tab');
+        assert.equal((await focused(page)).caption, 'Executives');
+        assert.deepEqual(await openItems(page), [false, false, true], 'moving inside the menu keeps it open');
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await focused(page), { caption: 'Home', menu: SECOND_ID });
+        await waitForOpenItems(page, []);
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await openItems(page, SECOND_ID), [true, false, false]);
+        await page.keyboard.press('Shift+Tab');
+        await waitForOpenItems(page, [], SECOND_ID);
+        assert.deepEqual(await openItems(page), [false, false, false]);
+        assert.deepEqual(problems, []);
+      });
+
+      it('follows a main link without a sub-menu on Enter', async (t) => {
+        const { page, problems, site } = await showMenu(t, browser, mixedMenu(mode.settings), publishOptions(jquery));
+        await page.focus(mainLink(1));
+        await Promise.all([page.waitForURL(`${site.url}notes.html`, { timeout: 3000 }), page.keyboard.press('Enter')]);
+        assert.deepEqual(problems, []);
+      });
+
+      it('follows a sub-menu link on Enter', async (t) => {
+        const { page, problems, site } = await showMenu(t, browser, mixedMenu(mode.settings), publishOptions(jquery));
+        await page.focus(mainLink(0));
+        await page.keyboard.press('ArrowDown');
+        assert.equal((await focused(page)).caption, 'Notes');
+        await Promise.all([page.waitForURL(`${site.url}notes.html`, { timeout: 3000 }), page.keyboard.press('Enter')]);
+        assert.deepEqual(problems, []);
+      });
+    });
+  }
+}

@@ -1,0 +1,97 @@
+// The menu on a touch screen (Chromium's touch emulation). In a hover menu
+// the first tap on a main item opens its sub-menu without following the
+// item's link and a second tap follows it; in a click menu taps work as
+// clicks. In both, a tap outside closes the sub-menu and a tap on a
+// sub-menu link follows it.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import { screenshot } from '../support/browser.mjs';
+import { header, link } from '../support/menu_record.mjs';
+import { MODES, openItems, outsidePoint, waitForOpenItems } from '../support/menu_modes.mjs';
+import { mainLink, waitForSubmenuShown } from '../support/menu_page.mjs';
+import { JQUERY_BUILDS } from '../support/publish.mjs';
+import { useBrowser } from '../support/suite.mjs';
+import { SECOND_ID, showTwoMenus } from '../support/two_menus.mjs';
+
+const browser = useBrowser();
+const TOUCH_SCREEN = { width: 800, height: 600, hasTouch: true, isMobile: false };
+const [HOVER, CLICK] = MODES;
+
+const NOTES_HTML = '<!DOCTYPE html><html lang="en"><head><title>Notes</title></head><body><p>Notes</p></body></html>\n';
+const notesMenu = (settings) => (root) => ({
+  settings,
+  items: [
+    header('Pages', 'file', [link('Notes', 'file-text-o', `file://${root}/notes.html`), link('Other', '')]),
+    header('More', 'plus', [link('One', ''), link('Two', '')]),
+  ],
+});
+
+function show(t, jquery, mode) {
+  const menu = notesMenu(mode.settings);
+  return showTwoMenus(t, browser, menu, menu, { jquery: jquery.file, files: { 'notes.html': NOTES_HTML } }, TOUCH_SCREEN);
+}
+
+async function tapOutside(page) {
+  const { x, y } = outsidePoint(page);
+  await page.touchscreen.tap(x, y);
+}
+
+for (const jquery of JQUERY_BUILDS) {
+  describe(`touch screen, hover menu with ${jquery.name}`, () => {
+    it('opens on the first tap, follows the main link on the second and closes on a tap outside', async (t) => {
+      const { page, problems, site } = await show(t, jquery, HOVER);
+      await page.tap(mainLink(0));
+      await waitForSubmenuShown(page, 0);
+      assert.equal(page.url(), site.url, 'the first tap does not follow "#"');
+      await screenshot(page, `${jquery.name}-touch-hover-first-tap`);
+      await tapOutside(page);
+      await waitForOpenItems(page, []);
+
+      await page.tap(mainLink(1));
+      await waitForSubmenuShown(page, 1);
+      await page.tap(mainLink(0, SECOND_ID));
+      await waitForSubmenuShown(page, 0, SECOND_ID);
+      await waitForOpenItems(page, []);
+      assert.equal(page.url(), site.url);
+      await page.tap(mainLink(0, SECOND_ID));
+      await page.waitForURL(`${site.url}#`, { timeout: 3000 });
+      assert.deepEqual(problems, []);
+    });
+
+    it('follows a sub-menu link on a tap', async (t) => {
+      const { page, problems, site } = await show(t, jquery, HOVER);
+      await page.tap(mainLink(0));
+      await waitForSubmenuShown(page, 0);
+      await Promise.all([page.waitForURL(`${site.url}notes.html`, { timeout: 3000 }), page.tap('#halyard1 >> text=Notes')]);
+      assert.deepEqual(problems, []);
+    });
+  });
+
+  describe(`touch screen, click menu with ${jquery.name}`, () => {
+    it('opens on a tap, closes on a second tap and on a tap outside', async (t) => {
+      const { page, problems, site } = await show(t, jquery, CLICK);
+      await page.tap(mainLink(1));
+      await waitForSubmenuShown(page, 1);
+      await page.tap(mainLink(1));
+      await waitForOpenItems(page, []);
+      await page.tap(mainLink(0));
+      await waitForSubmenuShown(page, 0);
+      await page.tap(mainLink(1, SECOND_ID));
+      await waitForSubmenuShown(page, 1, SECOND_ID);
+      assert.deepEqual(await openItems(page), [false, false], 'a tap in the other menu closes this one');
+      await tapOutside(page);
+      await waitForOpenItems(page, [], SECOND_ID);
+      assert.equal(page.url(), site.url);
+      assert.deepEqual(problems, []);
+    });
+
+    it('follows a sub-menu link on a tap', async (t) => {
+      const { page, problems, site } = await show(t, jquery, CLICK);
+      await page.tap(mainLink(0));
+      await waitForSubmenuShown(page, 0);
+      await Promise.all([page.waitForURL(`${site.url}notes.html`, { timeout: 3000 }), page.tap('#halyard1 >> text=Notes')]);
+      assert.deepEqual(problems, []);
+    });
+  });
+}
