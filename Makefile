@@ -8,7 +8,7 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath f
 	UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 DEMO := $(BUILD)/demo
 
-.PHONY: demo test setup build sanitize-build fuzz clean
+.PHONY: demo test setup build sanitize-build fuzz clean bench bench-callgrind
 
 # The main job: a new default menu written to a project file, described,
 # and published as a web page.
@@ -32,6 +32,15 @@ test: build sanitize-build
 # Runs every fuzz target for FUZZ_SECONDS seconds.
 fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(SANITIZE_BUILD)
+
+# The benchmarks, with optimisation in their own build folder: one table of
+# medians against their goals, also kept as JSON there (bench/table.json).
+# bench-callgrind adds instructions per byte counted under callgrind.
+BENCH_BUILD ?= build-bench
+bench bench-callgrind: setup
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target halyard_bench
+	python3 bench/report.py --build $(BENCH_BUILD) --run $(if $(filter bench-callgrind,$@),--callgrind)
 
 setup:
 	scripts/setup.sh

@@ -652,9 +652,14 @@ int GetIconCount()
 CString GetIconGlyph(const WCHAR* name)
 {
     const std::u16string_view wanted = name ? std::u16string_view(name) : std::u16string_view();
+    if (wanted.empty())
+        return CString(); // no entry has an empty name
+    // Still a plain scan in picker order; an entry is only compared in full
+    // when its first character matches, which a paint notices.
     const int count = GetIconCount();
     for (int i = 0; i < count; ++i) {
-        if (wanted == IconCatalogue[i].pszName)
+        const WCHAR* entry = IconCatalogue[i].pszName;
+        if (entry[0] == wanted[0] && wanted == entry)
             return CString(static_cast<WCHAR>(IconCatalogue[i].wCode));
     }
     return CString();

@@ -10,18 +10,129 @@
 
 #include "output/entities.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr WCHAR kBlank = u' ';
 constexpr WCHAR kQuote = u'"';
 constexpr int kInitialBufferRoom = 4096;
 
-// A copy of text trimmed of white space at both ends.
+// The two scans below look at eight code units at a time where the
+// processor has SSE2 (every x86-64 one does), and at one otherwise.
+
+// The index of the first "<" or ">" at or after from, or text.size().
+size_t FindAngleBracket(std::u16string_view text, size_t from)
+{
+    const WCHAR* data = text.data();
+    const size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i less = _mm_set1_epi16(u'<');
+    const __m128i greater = _mm_set1_epi16(u'>');
+    for (; from + 8 <= size; from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, less), _mm_cmpeq_epi16(units, greater)));
+        if (hits != 0)
+            return from + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits))) / 2;
+    }
+#endif
+    while (from < size && data[from] != u'<' && data[from] != u'>')
+        ++from;
+    return from;
+}
+
+// The index of the first ch at or after from, or npos.
+size_t FindUnit(std::u16string_view text, WCHAR ch, size_t from)
+{
+    const WCHAR* data = text.data();
+    const size_t size = text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(ch));
+    for (; from + 8 <= size; from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (hits != 0)
+            return from + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits))) / 2;
+    }
+#endif
+    while (from < size && data[from] != ch)
+        ++from;
+    return from < size ? from : std::u16string_view::npos;
+}
+
+// The white space that CString::Trim removes.
+bool IsSpace(WCHAR ch)
+{
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
+
+// The part of text without white space at either end.
+std::u16string_view TrimmedView(std::u16string_view text)
+{
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsSpace(text[first]))
+        ++first;
+    while (last > first && IsSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
 CString Trimmed(std::u16string_view text)
 {
-    CString copy(text);
-    copy.Trim();
-    return copy;
+    return CString(TrimmedView(text));
+}
+
+// The rules of ClassifyTag, one character at a time; the inner text goes to
+// text.
+int ClassifyEachCharacter(std::u16string_view tag, std::u16string& text)
+{
+    text.clear();
+    int kind = CSiteXml::kStartTag;
+    WCHAR previous = 0;
+    for (const WCHAR c : tag) {
+        if (previous == u'<') {
+            if (c == u'!' || c == u'?')
+                return CSiteXml::kSkippedTag; // declarations, comments, processing instructions
+            if (c == u'/')
+                kind = CSiteXml::kEndTag;
+            else if (c != u'>' && c != u'<')
+                text += c;
+        } else if (previous == u'/' && c == u'>') {
+            if (!text.empty())
+                text.pop_back(); // the slash of "/>"
+            kind = CSiteXml::kEmptyElementTag;
+        } else if (c != u'<' && c != u'>') {
+            text += c;
+        }
+        previous = c;
+    }
+    return kind;
+}
+
+// The same rules for a tag whose only angle brackets are its first and its
+// last character, the tag of nearly every text: then only the ends of what
+// lies between them decide, and inner is a part of that.
+int ClassifyPlainTag(std::u16string_view tag, std::u16string_view& inner)
+{
+    const std::u16string_view body = tag.substr(1, tag.size() - 2);
+    inner = {};
+    if (body.empty())
+        return CSiteXml::kStartTag;
+    if (body.front() == u'!' || body.front() == u'?')
+        return CSiteXml::kSkippedTag;
+    const bool end = body.front() == u'/';
+    const std::u16string_view text = end ? body.substr(1) : body;
+    if (body.back() == u'/') {
+        // "/>" closes an empty element; the slash is not part of the text.
+        // In "</>" the only slash is the one after "<".
+        inner = text.empty() ? text : text.substr(0, text.size() - 1);
+        return CSiteXml::kEmptyElementTag;
+    }
+    inner = text;
+    return end ? CSiteXml::kEndTag : CSiteXml::kStartTag;
 }
 
 } // namespace
@@ -46,6 +157,45 @@ void CSiteNode::DeleteChildren()
     m_posChild = nullptr;
 }
 
+namespace {
+
+// The room before each node that holds its pool.
+constexpr std::size_t kPoolHeader = alignof(std::max_align_t);
+
+void* WithPool(void* block, CSiteNodePool* pool)
+{
+    *static_cast<CSiteNodePool**>(block) = pool;
+    return static_cast<std::byte*>(block) + kPoolHeader;
+}
+
+} // namespace
+
+void* CSiteNode::operator new(std::size_t size)
+{
+    return WithPool(::operator new(kPoolHeader + size), nullptr);
+}
+
+void* CSiteNode::operator new(std::size_t, CSiteNodePool& pool)
+{
+    return WithPool(pool.Allocate(), &pool);
+}
+
+void CSiteNode::operator delete(void* node)
+{
+    if (node == nullptr)
+        return;
+    void* block = static_cast<std::byte*>(node) - kPoolHeader;
+    if (CSiteNodePool* pool = *static_cast<CSiteNodePool**>(block))
+        pool->Release(block);
+    else
+        ::operator delete(block);
+}
+
+void CSiteNode::operator delete(void* node, CSiteNodePool&)
+{
+    operator delete(node);
+}
+
 CString CSiteNode::GetAttribute(const CString& key) const
 {
     CString value;
@@ -56,13 +206,16 @@ CString CSiteNode::GetAttribute(const CString& key) const
 
 // ---- CSiteXml ----
 
-CSiteXml::CSiteXml()
+CSiteXml::CSiteXml() : m_nodePool(kPoolHeader + sizeof(CSiteNode))
 {
     Reset();
 }
 
-// The root is a member; its destructor takes the tree apart.
-CSiteXml::~CSiteXml() = default;
+// The nodes below the root go back to the pool before the pool goes.
+CSiteXml::~CSiteXml()
+{
+    m_root.DeleteChildren();
+}
 
 void CSiteXml::Reset()
 {
@@ -75,95 +228,94 @@ void CSiteXml::Reset()
     m_root.m_posChild = nullptr;
 }
 
+// The text is read span by span rather than character by character: a tag
+// is the span from a "<" to the next ">", and text content the spans
+// between tags, so that nothing is copied one character at a time.
 int CSiteXml::Parse(const WCHAR* text)
 {
     Reset();
     m_strSource = text != nullptr ? text : u"";
 
-    CString tag;
-    CString content;
-    tag.Reserve(kInitialBufferRoom);
-    content.Reserve(kInitialBufferRoom);
-    bool insideTag = false;
-    CString inner;
-
+    // Text content since the last "<". A ">" outside any tag ends a tag of
+    // its own and is left out of the content, which then goes on.
+    std::u16string content;
+    content.reserve(kInitialBufferRoom);
+    std::u16string scratch;
     const std::u16string_view source = m_strSource.View();
-    for (const WCHAR ch : source) {
-        if (ch == u'<') {
-            tag += ch;
-            m_pCurrent->m_strContent = Trimmed(content.View());
-            content.Empty();
-            insideTag = true;
-        } else if (ch == u'>') {
-            tag += ch;
-            const int kind = ClassifyTag(tag, inner);
-            tag.Empty();
-            ApplyTag(kind, inner);
-            insideTag = false;
-        } else if (insideTag) {
-            tag += ch;
-        } else {
-            content += ch;
+    const size_t length = source.size();
+    size_t i = 0;
+    while (i < length) {
+        const size_t next = FindAngleBracket(source, i);
+        content.append(source.data() + i, next - i);
+        if (next == length)
+            break;
+        if (source[next] == u'>') {
+            // A ">" outside a tag: a tag of kind 0 without text.
+            ApplyTag(kStartTag, {});
+            i = next + 1;
+            continue;
         }
+
+        m_pCurrent->m_strContent = Trimmed(content);
+        content.clear();
+        // Inside the tag every further "<" sets the content again, to the
+        // empty text read since the one before; the tag ends at ">".
+        const size_t open = next;
+        bool plain = true;
+        size_t close = FindAngleBracket(source, open + 1);
+        for (; close < length && source[close] == u'<'; close = FindAngleBracket(source, close + 1)) {
+            plain = false;
+            m_pCurrent->m_strContent.Empty();
+        }
+        if (close == length)
+            break; // a tag that the text does not close is never classified
+        const std::u16string_view tag = source.substr(open, close + 1 - open);
+        std::u16string_view inner;
+        int kind;
+        if (plain) {
+            kind = ClassifyPlainTag(tag, inner);
+        } else {
+            kind = ClassifyEachCharacter(tag, scratch);
+            inner = scratch;
+        }
+        ApplyTag(kind, inner);
+        i = close + 1;
     }
     return 1;
 }
 
 int CSiteXml::ClassifyTag(const CString& tag, CString& inner) const
 {
-    std::u16string text;
-    int kind = kStartTag;
-    WCHAR previous = 0;
     if (tag.IsEmpty()) {
         inner.Empty();
         return kSkippedTag;
     }
-    for (const WCHAR c : tag.View()) {
-        if (previous == u'<') {
-            if (c == u'!' || c == u'?') {
-                // Declarations, comments and processing instructions.
-                inner = CString(std::move(text));
-                return kSkippedTag;
-            }
-            if (c == u'/')
-                kind = kEndTag;
-            else if (c != u'>' && c != u'<')
-                text += c;
-        } else if (previous == u'/' && c == u'>') {
-            if (!text.empty())
-                text.pop_back(); // the slash of "/>"
-            kind = kEmptyElementTag;
-        } else if (c != u'<' && c != u'>') {
-            text += c;
-        }
-        previous = c;
-    }
+    std::u16string text;
+    const int kind = ClassifyEachCharacter(tag.View(), text);
     inner = CString(std::move(text));
     return kind;
 }
 
-void CSiteXml::ApplyTag(int kind, const CString& inner)
+void CSiteXml::ApplyTag(int kind, std::u16string_view inner)
 {
     if (kind == kSkippedTag)
         return;
     if (kind == kStartTag || kind == kEmptyElementTag) {
         // Only the blank splits: a tab or a line break stays in the name.
-        const int blank = inner.Find(kBlank);
-        CString name = blank < 0 ? inner : inner.Left(blank);
-        CString attributes = blank < 0 ? CString() : Trimmed(inner.View().substr(static_cast<size_t>(blank) + 1));
-        if (m_root.m_strName.IsEmpty()) {
-            m_root.m_strName = std::move(name);
-            m_root.m_strAttributes = std::move(attributes);
-            ReadSiteAttributes(m_root.m_strAttributes, m_root.m_attributes);
-        } else {
-            CSiteNode* node = new CSiteNode;
-            node->m_strName = std::move(name);
-            node->m_strAttributes = std::move(attributes);
-            ReadSiteAttributes(node->m_strAttributes, node->m_attributes);
+        const size_t blank = inner.find(kBlank);
+        const std::u16string_view name = inner.substr(0, blank);
+        const std::u16string_view attributes =
+            blank == std::u16string_view::npos ? std::u16string_view() : TrimmedView(inner.substr(blank + 1));
+        CSiteNode* node = &m_root;
+        if (!m_root.m_strName.IsEmpty()) {
+            node = new (m_nodePool) CSiteNode;
             node->m_pParent = m_pCurrent;
             m_pCurrent->m_childNodes.AddTail(node);
             m_pCurrent = node;
         }
+        node->m_strName = CString(name);
+        node->m_strAttributes = CString(attributes);
+        ReadSiteAttributes(attributes, node->m_attributes);
     }
     // End tags are not matched against names: any one closes the open
     // element, and the root stays open for good.
@@ -178,26 +330,30 @@ CString CSiteXml::EncodeEntities(const CString& text, bool quotes) const
 
 void ReadSiteAttributes(const CString& text, CMapStringToString& map)
 {
-    const std::u16string_view t = text.View();
+    ReadSiteAttributes(text.View(), map);
+}
+
+void ReadSiteAttributes(std::u16string_view t, CMapStringToString& map)
+{
     size_t p = 0;
     while (p < t.size()) {
-        const size_t equals = t.find(u'=', p);
+        const size_t equals = FindUnit(t, u'=', p);
         if (equals == std::u16string_view::npos)
             return;
-        const CString key = Trimmed(t.substr(p, equals - p));
+        CString key = Trimmed(t.substr(p, equals - p));
         // Whatever stands between "=" and the opening quote is ignored, so
         // an unquoted value is lost and the next quoted one is taken.
-        const size_t open = t.find(kQuote, equals + 1);
+        const size_t open = FindUnit(t, kQuote, equals + 1);
         if (open == std::u16string_view::npos) {
-            map.SetAt(key, CString());
+            map.SetAt(std::move(key), CString());
             return;
         }
-        const size_t close = t.find(kQuote, open + 1);
+        const size_t close = FindUnit(t, kQuote, open + 1);
         if (close == std::u16string_view::npos) {
-            map.SetAt(key, CString(t.substr(open + 1)));
+            map.SetAt(std::move(key), CString(t.substr(open + 1)));
             return;
         }
-        map.SetAt(key, CString(t.substr(open + 1, close - open - 1)));
+        map.SetAt(std::move(key), CString(t.substr(open + 1, close - open - 1)));
         p = close + 1;
     }
 }

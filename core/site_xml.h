@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/site_node_list.h"
+#include "core/site_node_pool.h"
 #include "platform/collections.h"
 #include "platform/cstring.h"
 
@@ -23,6 +24,14 @@ public:
     // Deletes every child element and everything below them.
     void DeleteChildren();
 
+    // A node made with new comes from the heap; one made with new (pool)
+    // from that pool, to which delete returns it. Just before every node
+    // lies the pool it came from, or null.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, CSiteNodePool& pool);
+    static void operator delete(void* node);
+    static void operator delete(void* node, CSiteNodePool& pool);
+
     CString m_strName;       // the tag text up to its first blank, as written
     CString m_strAttributes; // the rest of the tag text, trimmed
     CSiteNodeList m_childNodes;
@@ -30,6 +39,9 @@ public:
     CSiteNode* m_pParent = nullptr; // not owned; null for the root
     POSITION m_posChild = nullptr;  // cursor of GetFirstChild / GetNextChild
     CString m_strContent;           // the last run of text read inside, trimmed
+    // The link of the list that holds this node: the next child of its
+    // parent, or null for the last (see CSiteNodeList).
+    CSiteNode* m_pNextSibling = nullptr;
 };
 
 class CSiteXml {
@@ -80,10 +92,15 @@ public:
 
 private:
     // Acts on one classified start, end or empty-element tag.
-    void ApplyTag(int kind, const CString& inner);
+    void ApplyTag(int kind, std::u16string_view inner);
+
+    // Where the elements below the root live; the destructor deletes them
+    // before the pool goes.
+    CSiteNodePool m_nodePool;
 };
 
 // Reads the key="value" pairs of an attribute text into map. Keys are
 // trimmed, values taken as written between double quotes; nothing is
 // decoded.
 void ReadSiteAttributes(const CString& text, CMapStringToString& map);
+void ReadSiteAttributes(std::u16string_view text, CMapStringToString& map);

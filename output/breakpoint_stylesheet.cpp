@@ -2,24 +2,31 @@
 #include "core/sitora_extension.h"
 #include "output/style_format.h"
 
+#include <string_view>
+
 namespace {
 
-void AppendLine(CString& text, const CString& line)
+using namespace std::string_view_literals;
+
+void Put(CString& text, std::u16string_view part)
 {
-    text += line;
-    text += u"\r\n";
+    text.Append(part.data(), static_cast<int>(part.size()));
 }
 
 // One rule that sets the font size, and for the icons also the width, to the
 // same pixel number.
-void AppendSizeRule(CString& text, const WCHAR* selector, const CString& pixels, bool withWidth)
+void AppendSizeRule(CString& text, std::u16string_view selector, const CString& pixels, bool withWidth)
 {
-    AppendLine(text, selector);
-    AppendLine(text, u"{");
-    AppendLine(text, u"   font-size: " + pixels + u"px;");
-    if (withWidth)
-        AppendLine(text, u"   width: " + pixels + u"px;");
-    AppendLine(text, u"}");
+    Put(text, selector);
+    Put(text, u"\r\n{\r\n   font-size: "sv);
+    text += pixels;
+    Put(text, u"px;\r\n"sv);
+    if (withWidth) {
+        Put(text, u"   width: "sv);
+        text += pixels;
+        Put(text, u"px;\r\n"sv);
+    }
+    Put(text, u"}\r\n"sv);
 }
 
 } // namespace
@@ -47,9 +54,10 @@ CString CSitoraExtension::GetBreakPointCSS(int, int, int breakpoint, int)
     const CString main = FontSizeToCSS(mainSize);
     const CString sub = FontSizeToCSS(subSize);
     CString text;
-    AppendSizeRule(text, u"#$ID$, #$ID$ > li > a", main, false);
-    AppendSizeRule(text, u".$ID$-submenu > li > a", sub, false);
-    AppendSizeRule(text, u"#$ID$ .main-icon", main, true);
-    AppendSizeRule(text, u"#$ID$ .sub-icon", sub, true);
+    text.Reserve(256);
+    AppendSizeRule(text, u"#$ID$, #$ID$ > li > a"sv, main, false);
+    AppendSizeRule(text, u".$ID$-submenu > li > a"sv, sub, false);
+    AppendSizeRule(text, u"#$ID$ .main-icon"sv, main, true);
+    AppendSizeRule(text, u"#$ID$ .sub-icon"sv, sub, true);
     return text;
 }

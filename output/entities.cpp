@@ -1,50 +1,163 @@
 #include "output/entities.h"
 
-CString EncodeEntities(const CString& text, bool quotes)
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Appends "&#", the value in decimal and ";".
+void AppendReference(CString& out, unsigned value)
 {
-    CString result;
-    result.Reserve(text.GetLength());
-    const std::u16string_view units = text.View();
-    for (size_t i = 0; i < units.size(); ++i) {
+    WCHAR digits[16];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<WCHAR>(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    WCHAR reference[20] = {u'&', u'#'};
+    int length = 2;
+    while (n > 0)
+        reference[length++] = digits[--n];
+    reference[length++] = u';';
+    out.Append(reference, length);
+}
+
+bool IsHighSurrogate(WCHAR ch)
+{
+    return ch >= 0xD800 && ch <= 0xDBFF;
+}
+
+bool IsLowSurrogate(WCHAR ch)
+{
+    return ch >= 0xDC00 && ch <= 0xDFFF;
+}
+
+// Whether EncodeEntities writes ch as it is.
+bool IsPlain(WCHAR ch, bool quotes)
+{
+    if (ch > 127 || ch == u'&' || ch == u'<' || ch == u'>')
+        return false;
+    return !quotes || (ch != u'"' && ch != u'\'');
+}
+
+// The end of the run of plain characters that starts at i. Where the
+// processor has SSE2 (every x86-64 one does) eight code units are tested at
+// a time: a unit is plain when it is at most 127 and none of the markup
+// characters, the quotes included when quotes is set.
+size_t PlainRunEnd(std::u16string_view units, size_t i, bool quotes)
+{
+#if defined(__SSE2__)
+    const __m128i limit = _mm_set1_epi16(127);
+    const __m128i amp = _mm_set1_epi16(u'&');
+    const __m128i less = _mm_set1_epi16(u'<');
+    const __m128i greater = _mm_set1_epi16(u'>');
+    const __m128i quote = _mm_set1_epi16(quotes ? u'"' : u'&');
+    const __m128i apostrophe = _mm_set1_epi16(quotes ? u'\'' : u'&');
+    const __m128i sign = _mm_set1_epi16(static_cast<short>(0x8000));
+    for (; i + 8 <= units.size(); i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units.data() + i));
+        // Units above 127, compared as unsigned numbers by moving the sign.
+        __m128i special = _mm_cmpgt_epi16(_mm_xor_si128(v, sign), _mm_xor_si128(limit, sign));
+        special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, less)));
+        special = _mm_or_si128(special, _mm_or_si128(_mm_cmpeq_epi16(v, greater), _mm_cmpeq_epi16(v, quote)));
+        special = _mm_or_si128(special, _mm_cmpeq_epi16(v, apostrophe));
+        const int hits = _mm_movemask_epi8(special);
+        if (hits != 0)
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits))) / 2;
+    }
+#endif
+    while (i < units.size() && IsPlain(units[i], quotes))
+        ++i;
+    return i;
+}
+
+// The end of the run from i that holds no double quote, "<" or ">".
+size_t AttributeRunEnd(std::u16string_view value, size_t i)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i less = _mm_set1_epi16(u'<');
+    const __m128i greater = _mm_set1_epi16(u'>');
+    for (; i + 8 <= value.size(); i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value.data() + i));
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(v, quote),
+                                             _mm_or_si128(_mm_cmpeq_epi16(v, less), _mm_cmpeq_epi16(v, greater)));
+        const int hits = _mm_movemask_epi8(special);
+        if (hits != 0)
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits))) / 2;
+    }
+#endif
+    while (i < value.size() && value[i] != u'"' && value[i] != u'<' && value[i] != u'>')
+        ++i;
+    return i;
+}
+
+} // namespace
+
+// Runs of characters that stay as they are go out in one piece.
+void AppendEncodedEntities(CString& out, std::u16string_view units, bool quotes)
+{
+    size_t i = 0;
+    while (i < units.size()) {
+        const size_t runStart = i;
+        i = PlainRunEnd(units, i, quotes);
+        if (i > runStart)
+            out.Append(units.data() + runStart, static_cast<int>(i - runStart));
+        if (i == units.size())
+            break;
         const WCHAR ch = units[i];
         // A surrogate pair is one character and gets one reference to its
         // code point; a reference to each half would show two replacement
         // characters in the page.
-        if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            const unsigned codePoint = 0x10000u + ((ch - 0xD800u) << 10) + (units[i + 1] - 0xDC00u);
-            CString reference;
-            reference.Format(u"&#%u;", codePoint);
-            result += reference;
-            ++i;
+        if (IsHighSurrogate(ch) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+            AppendReference(out, 0x10000u + ((ch - 0xD800u) << 10) + (units[i + 1] - 0xDC00u));
+            i += 2;
             continue;
         }
         switch (ch) {
         case u'&':
-            result += u"&amp;";
+            out += u"&amp;";
             break;
         case u'<':
-            result += u"&lt;";
+            out += u"&lt;";
             break;
         case u'>':
-            result += u"&gt;";
+            out += u"&gt;";
             break;
         case u'"':
-            result += quotes ? u"&quot;" : u"\"";
+            out += u"&quot;";
             break;
         case u'\'':
-            result += quotes ? u"&apos;" : u"'";
+            out += u"&apos;";
             break;
         default:
-            if (ch > 127) {
-                CString reference;
-                reference.Format(u"&#%u;", static_cast<unsigned>(ch));
-                result += reference;
-            } else {
-                result += ch;
-            }
+            AppendReference(out, ch);
         }
+        ++i;
     }
+}
+
+void AppendEscapedAttributeValue(CString& out, std::u16string_view value)
+{
+    size_t i = 0;
+    while (i < value.size()) {
+        const size_t runStart = i;
+        i = AttributeRunEnd(value, i);
+        if (i > runStart)
+            out.Append(value.data() + runStart, static_cast<int>(i - runStart));
+        if (i == value.size())
+            break;
+        out += value[i] == u'"' ? u"&quot;" : value[i] == u'<' ? u"&lt;" : u"&gt;";
+        ++i;
+    }
+}
+
+CString EncodeEntities(const CString& text, bool quotes)
+{
+    CString result;
+    result.Reserve(text.GetLength());
+    AppendEncodedEntities(result, text.View(), quotes);
     return result;
 }
 
@@ -52,20 +165,6 @@ CString EscapeAttributeValue(const CString& value)
 {
     CString result;
     result.Reserve(value.GetLength());
-    for (const WCHAR ch : value.View()) {
-        switch (ch) {
-        case u'"':
-            result += u"&quot;";
-            break;
-        case u'<':
-            result += u"&lt;";
-            break;
-        case u'>':
-            result += u"&gt;";
-            break;
-        default:
-            result += ch;
-        }
-    }
+    AppendEscapedAttributeValue(result, value.View());
     return result;
 }

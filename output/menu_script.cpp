@@ -3,13 +3,17 @@
 // with the instance's identifier, which makes the function names unique.
 #include "core/sitora_extension.h"
 
+#include <string_view>
+
 namespace {
 
-const WCHAR* const kLineEnd = u"\r\n";
+using namespace std::string_view_literals;
+
+constexpr std::u16string_view kLineEnd = u"\r\n"sv;
 
 // Everything up to the line that binds the handlers. The odd spacing is the
 // published text and is kept as it is.
-const WCHAR* const kFunctionLines[] = {
+constexpr std::u16string_view kFunctionLines[] = {
     u"   function openMenu_$ID$( $el ) ",
     u"   {",
     u"      var $submenu = $el.find( 'ul.$ID$-submenu' );",
@@ -61,7 +65,7 @@ const WCHAR* const kFunctionLines[] = {
 
 // The handler that runs on entering (hover) or clicking (click) a main item:
 // close every main item of this menu, then open the one concerned.
-const WCHAR* const kOpenHandlerLines[] = {
+constexpr std::u16string_view kOpenHandlerLines[] = {
     u"   {",
     u"      event.preventDefault();",
     u"      $('#$ID$ > li').each(function()",
@@ -72,7 +76,7 @@ const WCHAR* const kOpenHandlerLines[] = {
 };
 
 // Hover mode only: the second handler, run when the pointer leaves an item.
-const WCHAR* const kLeaveHandlerLines[] = {
+constexpr std::u16string_view kLeaveHandlerLines[] = {
     u"   }, function()",
     u"   {",
     u"      $('#$ID$ > li').each(function()",
@@ -81,27 +85,46 @@ const WCHAR* const kLeaveHandlerLines[] = {
     u"      });",
 };
 
-template <size_t N>
-void AppendLines(CString& text, const WCHAR* const (&lines)[N])
+void Put(CString& text, std::u16string_view part)
 {
-    for (const WCHAR* line : lines) {
-        text += line;
-        text += kLineEnd;
+    text.Append(part.data(), static_cast<int>(part.size()));
+}
+
+// The lines' lengths are known when the module is compiled, so that
+// appending them is copying.
+template <size_t N>
+void AppendLines(CString& text, const std::u16string_view (&lines)[N])
+{
+    for (const std::u16string_view line : lines) {
+        Put(text, line);
+        Put(text, kLineEnd);
     }
 }
 
-// One script tag loading fileName from the scripts' publish subfolder.
-CString ScriptTag(const CString& subFolder, const WCHAR* fileName)
+template <size_t N>
+constexpr size_t LinesLength(const std::u16string_view (&lines)[N])
 {
-    CString tag = u"<script type=\"text/javascript\" src=\"";
+    size_t length = 0;
+    for (const std::u16string_view line : lines)
+        length += line.size() + kLineEnd.size();
+    return length;
+}
+
+// The whole script in hover mode, the longer one, and a little more.
+constexpr size_t kScriptRoom =
+    LinesLength(kFunctionLines) + LinesLength(kOpenHandlerLines) + LinesLength(kLeaveHandlerLines) + 64;
+
+// One script tag loading fileName from the scripts' publish subfolder.
+void AppendScriptTag(CString& html, const CString& subFolder, std::u16string_view fileName)
+{
+    Put(html, u"<script type=\"text/javascript\" src=\""sv);
     if (!subFolder.IsEmpty()) {
-        tag += subFolder;
-        tag += u"/";
+        html += subFolder;
+        Put(html, u"/"sv);
     }
-    tag += fileName;
-    tag += u"\"></script>";
-    tag += kLineEnd;
-    return tag;
+    Put(html, fileName);
+    Put(html, u"\"></script>"sv);
+    Put(html, kLineEnd);
 }
 
 } // namespace
@@ -110,9 +133,10 @@ CString CSitoraExtension::GetHeaderHtml()
 {
     const CString subFolder = GetPublishSubFolder(u"x.js");
     CString html;
+    html.Reserve(2 * (64 + subFolder.GetLength()));
     if (m_nAnimation == 1)
-        html += ScriptTag(subFolder, u"transition.js");
-    html += ScriptTag(subFolder, u"collapse.js");
+        AppendScriptTag(html, subFolder, u"transition.js"sv);
+    AppendScriptTag(html, subFolder, u"collapse.js"sv);
     return html;
 }
 
@@ -121,15 +145,16 @@ CString CSitoraExtension::GetDocumentReadyScript()
     const bool onHover = m_nEvent == 0;
 
     CString script;
+    script.Reserve(static_cast<int>(kScriptRoom));
     AppendLines(script, kFunctionLines);
-    script += u"   $('#$ID$ > li').";
-    script += onHover ? u"hover" : u"click";
-    script += u"(function(event) ";
-    script += kLineEnd;
+    Put(script, u"   $('#$ID$ > li')."sv);
+    Put(script, onHover ? u"hover"sv : u"click"sv);
+    Put(script, u"(function(event) "sv);
+    Put(script, kLineEnd);
     AppendLines(script, kOpenHandlerLines);
     if (onHover)
         AppendLines(script, kLeaveHandlerLines);
-    script += u"   });";
-    script += kLineEnd;
+    Put(script, u"   });"sv);
+    Put(script, kLineEnd);
     return script;
 }

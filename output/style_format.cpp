@@ -1,17 +1,31 @@
 #include "output/style_format.h"
 
+// Both are written digit by digit: the style sheet asks for dozens of them.
 CString IntToString(int value)
 {
-    CString text;
-    text.Format(u"%d", value);
-    return text;
+    WCHAR digits[12];
+    int n = sizeof digits / sizeof digits[0];
+    // Unsigned, so that the most negative int has its digits too.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[--n] = static_cast<WCHAR>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        digits[--n] = u'-';
+    return CString(digits + n, static_cast<int>(sizeof digits / sizeof digits[0]) - n);
 }
 
 CString ColorToCSS(COLORREF color)
 {
-    CString text;
-    text.Format(u"#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-    return text;
+    const char hex[] = "0123456789ABCDEF";
+    const BYTE parts[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+    WCHAR text[7] = {u'#'};
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = static_cast<WCHAR>(hex[parts[i] >> 4]);
+        text[2 + 2 * i] = static_cast<WCHAR>(hex[parts[i] & 15]);
+    }
+    return CString(text, 7);
 }
 
 namespace {

@@ -4,37 +4,44 @@
 #include "output/css_escape.h"
 #include "output/style_format.h"
 
+#include <string_view>
+
 namespace {
 
-// Builds the sheet line by line; every line ends with CR LF.
+using namespace std::string_view_literals;
+
+// Builds the sheet line by line, in one string with room for the whole
+// sheet; every line ends with CR LF.
 class CssSheet {
 public:
+    CssSheet() { m_text.Reserve(4096); }
+
     // Starts a rule block. selector holds the selector line or lines exactly
     // as written, without the last line end.
-    void Begin(const WCHAR* selector)
+    void Begin(std::u16string_view selector)
     {
-        m_text += selector;
-        m_text += u"\r\n{\r\n";
+        Put(selector);
+        Put(u"\r\n{\r\n"sv);
     }
-    void End() { m_text += u"}\r\n"; }
+    void End() { Put(u"}\r\n"sv); }
 
-    void Declare(const WCHAR* property, const CString& value, const WCHAR* indent = u"   ")
+    // The texts' lengths are mostly known when the module is compiled.
+    void Declare(std::u16string_view property, std::u16string_view value, std::u16string_view indent = u"   "sv)
     {
-        m_text += indent;
-        m_text += property;
-        m_text += u": ";
-        m_text += value;
-        m_text += u";\r\n";
-    }
-    void Declare(const WCHAR* property, const WCHAR* value, const WCHAR* indent = u"   ")
-    {
-        Declare(property, CString(value), indent);
+        Put(indent);
+        Put(property);
+        Put(u": "sv);
+        Put(value);
+        Put(u";\r\n"sv);
     }
     void Line(const CString& line) { m_text += line; }
 
-    CString Text() const { return m_text; }
+    // The sheet; the builder is done with it.
+    CString TakeText() { return std::move(m_text); }
 
 private:
+    void Put(std::u16string_view text) { m_text.Append(text.data(), static_cast<int>(text.size())); }
+
     CString m_text;
 };
 
@@ -49,7 +56,7 @@ CString Padding(const RECT& padding)
 
 CString FontFamily(const CString& name) { return CString(u"\"") + EscapeCssString(name) + u"\""; }
 
-const WCHAR* Choose(int flag, const WCHAR* on, const WCHAR* off) { return flag ? on : off; }
+std::u16string_view Choose(int flag, std::u16string_view on, std::u16string_view off) { return flag ? on : off; }
 
 } // namespace
 
@@ -57,223 +64,223 @@ CString CSitoraExtension::GetCSS()
 {
     CssSheet css;
 
-    css.Begin(u"#$ID$, #$ID$ ul ");
-    css.Declare(u"list-style", u"none");
+    css.Begin(u"#$ID$, #$ID$ ul "sv);
+    css.Declare(u"list-style"sv, u"none"sv);
     css.End();
 
     // The bar.
-    css.Begin(u"#$ID$ ");
-    css.Declare(u"display", u"block");
-    css.Declare(u"font-size", FontPx(m_nFontSize));
-    css.Declare(u"position", u"relative");
-    css.Declare(u"left", u"0");
-    css.Declare(u"top", u"0");
-    css.Declare(u"width", u"100%");
-    css.Declare(u"background-color", ColorToCSS(m_clrBackground));
-    css.Declare(u"border", Px(m_nBorderWidth) + u" solid " + ColorToCSS(m_clrBorder));
+    css.Begin(u"#$ID$ "sv);
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"font-size"sv, FontPx(m_nFontSize).View());
+    css.Declare(u"position"sv, u"relative"sv);
+    css.Declare(u"left"sv, u"0"sv);
+    css.Declare(u"top"sv, u"0"sv);
+    css.Declare(u"width"sv, u"100%"sv);
+    css.Declare(u"background-color"sv, ColorToCSS(m_clrBackground).View());
+    css.Declare(u"border"sv, (Px(m_nBorderWidth) + u" solid " + ColorToCSS(m_clrBorder)).View());
     css.Line(TextAlignToCSS(m_nTextAlign));
-    css.Declare(u"padding", u"0");
-    css.Declare(u"margin", u"0");
+    css.Declare(u"padding"sv, u"0"sv);
+    css.Declare(u"margin"sv, u"0"sv);
     css.End();
 
-    css.Begin(u"#$ID$ > li ");
-    css.Declare(u"display", u"inline-block");
-    css.Declare(u"position", u"relative");
+    css.Begin(u"#$ID$ > li "sv);
+    css.Declare(u"display"sv, u"inline-block"sv);
+    css.Declare(u"position"sv, u"relative"sv);
     css.End();
 
     // Main links.
-    css.Begin(u"#$ID$ > li > a ");
-    css.Declare(u"padding", Padding(m_rcPadding));
-    css.Declare(u"font-family", FontFamily(m_strFontName));
-    css.Declare(u"font-weight", Choose(m_bBold, u"bold", u"normal"));
-    css.Declare(u"font-style", Choose(m_bItalic, u"italic", u"normal"));
-    css.Declare(u"font-size", FontPx(m_nFontSize));
-    css.Declare(u"display", u"block");
-    css.Declare(u"color", ColorToCSS(m_clrText));
-    css.Declare(u"text-decoration", Choose(m_bUnderline, u"underline", u"none"));
+    css.Begin(u"#$ID$ > li > a "sv);
+    css.Declare(u"padding"sv, Padding(m_rcPadding).View());
+    css.Declare(u"font-family"sv, FontFamily(m_strFontName).View());
+    css.Declare(u"font-weight"sv, Choose(m_bBold, u"bold"sv, u"normal"sv));
+    css.Declare(u"font-style"sv, Choose(m_bItalic, u"italic"sv, u"normal"sv));
+    css.Declare(u"font-size"sv, FontPx(m_nFontSize).View());
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"color"sv, ColorToCSS(m_clrText).View());
+    css.Declare(u"text-decoration"sv, Choose(m_bUnderline, u"underline"sv, u"none"sv));
     css.End();
 
     css.Begin(u"#$ID$ > li > a:hover,\r\n"
-              u"#$ID$ > li > a:active ");
-    css.Declare(u"color", ColorToCSS(m_clrTextHover));
+              u"#$ID$ > li > a:active "sv);
+    css.Declare(u"color"sv, ColorToCSS(m_clrTextHover).View());
     css.End();
 
     // The bubble, hidden until its item carries the open class.
-    css.Begin(u".$ID$-submenu ");
-    css.Declare(u"border-radius", Px(m_nBorderRadius));
-    css.Declare(u"position", u"absolute");
-    css.Declare(u"display", u"block");
-    css.Declare(u"visibility", u"hidden");
-    css.Declare(u"opacity", u"0");
-    css.Declare(u"padding", u"0");
+    css.Begin(u".$ID$-submenu "sv);
+    css.Declare(u"border-radius"sv, Px(m_nBorderRadius).View());
+    css.Declare(u"position"sv, u"absolute"sv);
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"visibility"sv, u"hidden"sv);
+    css.Declare(u"opacity"sv, u"0"sv);
+    css.Declare(u"padding"sv, u"0"sv);
     css.Line(TextAlignToCSS(m_nSubTextAlign));
-    css.Declare(u"pointer-events", u"none");
-    css.Declare(u"-webkit-transition", u"visibility 0s, opacity 0s");
-    css.Declare(u"-moz-transition", u"visibility 0s, opacity 0s");
-    css.Declare(u"transition", u"visibility 0s, opacity 0s");
-    css.Declare(u"z-index", u"9999");
+    css.Declare(u"pointer-events"sv, u"none"sv);
+    css.Declare(u"-webkit-transition"sv, u"visibility 0s, opacity 0s"sv);
+    css.Declare(u"-moz-transition"sv, u"visibility 0s, opacity 0s"sv);
+    css.Declare(u"transition"sv, u"visibility 0s, opacity 0s"sv);
+    css.Declare(u"z-index"sv, u"9999"sv);
     css.End();
 
     // The bubble of an open item: centred on it and faded in.
-    css.Begin(u".$ID$-open .$ID$-submenu ");
-    css.Declare(u"width", u"16em");
-    css.Declare(u"left", u"50%");
-    css.Declare(u"margin", u"0 0 0 -8em");
-    css.Declare(u"opacity", u"1");
-    css.Declare(u"visibility", u"visible");
-    css.Declare(u"pointer-events", u"auto");
-    css.Declare(u"-webkit-transition", u"visibility 0s, opacity 0.3s");
-    css.Declare(u"-moz-transition", u"visibility 0s, opacity 0.3s");
-    css.Declare(u"transition", u"visibility 0s, opacity 0.3s", u"  ");
+    css.Begin(u".$ID$-open .$ID$-submenu "sv);
+    css.Declare(u"width"sv, u"16em"sv);
+    css.Declare(u"left"sv, u"50%"sv);
+    css.Declare(u"margin"sv, u"0 0 0 -8em"sv);
+    css.Declare(u"opacity"sv, u"1"sv);
+    css.Declare(u"visibility"sv, u"visible"sv);
+    css.Declare(u"pointer-events"sv, u"auto"sv);
+    css.Declare(u"-webkit-transition"sv, u"visibility 0s, opacity 0.3s"sv);
+    css.Declare(u"-moz-transition"sv, u"visibility 0s, opacity 0.3s"sv);
+    css.Declare(u"transition"sv, u"visibility 0s, opacity 0.3s"sv, u"  "sv);
     css.End();
 
-    css.Begin(u".$ID$-open-up .$ID$-submenu ");
-    css.Declare(u"bottom", u"100%");
-    css.Declare(u"padding-bottom", u"10px");
+    css.Begin(u".$ID$-open-up .$ID$-submenu "sv);
+    css.Declare(u"bottom"sv, u"100%"sv);
+    css.Declare(u"padding-bottom"sv, u"10px"sv);
     css.End();
 
-    css.Begin(u".$ID$-open-down .$ID$-submenu ");
-    css.Declare(u"top", u"100%");
-    css.Declare(u"padding-top", u"10px");
+    css.Begin(u".$ID$-open-down .$ID$-submenu "sv);
+    css.Declare(u"top"sv, u"100%"sv);
+    css.Declare(u"padding-top"sv, u"10px"sv);
     css.End();
 
-    css.Begin(u"#$ID$ > li:last-child .$ID$-submenu ");
-    css.Declare(u"right", u"0");
+    css.Begin(u"#$ID$ > li:last-child .$ID$-submenu "sv);
+    css.Declare(u"right"sv, u"0"sv);
     css.End();
 
     // The arrow: a zero-size box whose border edge toward the bar is coloured.
-    css.Begin(u".$ID$-submenu:after ");
-    css.Declare(u"border", u"solid transparent");
-    css.Declare(u"content", u"\" \"");
-    css.Declare(u"height", u"0");
-    css.Declare(u"width", u"0");
-    css.Declare(u"position", u"absolute");
-    css.Declare(u"pointer-events", u"none");
+    css.Begin(u".$ID$-submenu:after "sv);
+    css.Declare(u"border"sv, u"solid transparent"sv);
+    css.Declare(u"content"sv, u"\" \""sv);
+    css.Declare(u"height"sv, u"0"sv);
+    css.Declare(u"width"sv, u"0"sv);
+    css.Declare(u"position"sv, u"absolute"sv);
+    css.Declare(u"pointer-events"sv, u"none"sv);
     css.End();
 
-    css.Begin(u".$ID$-open-up .$ID$-submenu:after ");
-    css.Declare(u"top", u"100%");
-    css.Declare(u"margin-top", u"-10px");
+    css.Begin(u".$ID$-open-up .$ID$-submenu:after "sv);
+    css.Declare(u"top"sv, u"100%"sv);
+    css.Declare(u"margin-top"sv, u"-10px"sv);
     css.End();
 
-    css.Begin(u".$ID$-open-down .$ID$-submenu:after ");
-    css.Declare(u"bottom", u"100%");
-    css.Declare(u"margin-bottom", u"-10px");
+    css.Begin(u".$ID$-open-down .$ID$-submenu:after "sv);
+    css.Declare(u"bottom"sv, u"100%"sv);
+    css.Declare(u"margin-bottom"sv, u"-10px"sv);
     css.End();
 
-    css.Begin(u".$ID$-submenu:after ");
-    css.Declare(u"border-color", u"transparent");
-    css.Declare(u"border-width", u"16px");
-    css.Declare(u"margin-left", u"-16px");
-    css.Declare(u"left", u"50%");
+    css.Begin(u".$ID$-submenu:after "sv);
+    css.Declare(u"border-color"sv, u"transparent"sv);
+    css.Declare(u"border-width"sv, u"16px"sv);
+    css.Declare(u"margin-left"sv, u"-16px"sv);
+    css.Declare(u"left"sv, u"50%"sv);
     css.End();
 
-    css.Begin(u".$ID$-open-up .$ID$-submenu:after ");
-    css.Declare(u"border-top-color", ColorToCSS(m_clrSubBackground));
+    css.Begin(u".$ID$-open-up .$ID$-submenu:after "sv);
+    css.Declare(u"border-top-color"sv, ColorToCSS(m_clrSubBackground).View());
     css.End();
 
-    css.Begin(u".$ID$-open-down .$ID$-submenu:after ");
-    css.Declare(u"border-bottom-color", ColorToCSS(m_clrSubBackground));
+    css.Begin(u".$ID$-open-down .$ID$-submenu:after "sv);
+    css.Declare(u"border-bottom-color"sv, ColorToCSS(m_clrSubBackground).View());
     css.End();
 
-    css.Begin(u".$ID$-submenu > li ");
-    css.Declare(u"display", u"block");
-    css.Declare(u"background-color", ColorToCSS(m_clrSubBackground));
-    css.Declare(u"position", u"relative");
+    css.Begin(u".$ID$-submenu > li "sv);
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"background-color"sv, ColorToCSS(m_clrSubBackground).View());
+    css.Declare(u"position"sv, u"relative"sv);
     css.End();
 
     // Sub-menu links.
-    css.Begin(u".$ID$-submenu > li > a ");
-    css.Declare(u"padding", Padding(m_rcSubPadding));
-    css.Declare(u"display", u"block");
-    css.Declare(u"font-family", FontFamily(m_strFontName));
-    css.Declare(u"font-weight", Choose(m_bSubBold, u"bold", u"normal"));
-    css.Declare(u"font-style", Choose(m_bSubItalic, u"italic", u"normal"));
-    css.Declare(u"font-size", FontPx(m_nSubFontSize));
-    css.Declare(u"position", u"relative");
-    css.Declare(u"color", ColorToCSS(m_clrSubText));
-    css.Declare(u"text-decoration", Choose(m_bSubUnderline, u"underline", u"none"));
-    css.Declare(u"border", u"4px solid " + ColorToCSS(m_clrSubBackground));
-    css.Declare(u"-webkit-transition", u"all 0.2s");
-    css.Declare(u"-moz-transition", u"all 0.2s");
-    css.Declare(u"transition", u"all 0.2s");
+    css.Begin(u".$ID$-submenu > li > a "sv);
+    css.Declare(u"padding"sv, Padding(m_rcSubPadding).View());
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"font-family"sv, FontFamily(m_strFontName).View());
+    css.Declare(u"font-weight"sv, Choose(m_bSubBold, u"bold"sv, u"normal"sv));
+    css.Declare(u"font-style"sv, Choose(m_bSubItalic, u"italic"sv, u"normal"sv));
+    css.Declare(u"font-size"sv, FontPx(m_nSubFontSize).View());
+    css.Declare(u"position"sv, u"relative"sv);
+    css.Declare(u"color"sv, ColorToCSS(m_clrSubText).View());
+    css.Declare(u"text-decoration"sv, Choose(m_bSubUnderline, u"underline"sv, u"none"sv));
+    css.Declare(u"border"sv, (u"4px solid " + ColorToCSS(m_clrSubBackground)).View());
+    css.Declare(u"-webkit-transition"sv, u"all 0.2s"sv);
+    css.Declare(u"-moz-transition"sv, u"all 0.2s"sv);
+    css.Declare(u"transition"sv, u"all 0.2s"sv);
     css.End();
 
     css.Begin(u".$ID$-submenu > li > a:hover,\r\n"
-              u".$ID$-submenu > li > a:active ");
-    css.Declare(u"background-color", ColorToCSS(m_clrSubBackgroundHover));
-    css.Declare(u"color", ColorToCSS(m_clrSubTextHover));
+              u".$ID$-submenu > li > a:active "sv);
+    css.Declare(u"background-color"sv, ColorToCSS(m_clrSubBackgroundHover).View());
+    css.Declare(u"color"sv, ColorToCSS(m_clrSubTextHover).View());
     css.End();
 
-    css.Begin(u"#$ID$ .main-icon");
-    css.Declare(u"color", u"inherit");
-    css.Declare(u"font-size", FontPx(m_nFontSize));
-    css.Declare(u"margin-right", Px(m_nIconOffset));
-    css.Declare(u"top", u"50%");
-    css.Declare(u"margin-top", u"-0.5em");
-    css.Declare(u"width", FontPx(m_nFontSize));
+    css.Begin(u"#$ID$ .main-icon"sv);
+    css.Declare(u"color"sv, u"inherit"sv);
+    css.Declare(u"font-size"sv, FontPx(m_nFontSize).View());
+    css.Declare(u"margin-right"sv, Px(m_nIconOffset).View());
+    css.Declare(u"top"sv, u"50%"sv);
+    css.Declare(u"margin-top"sv, u"-0.5em"sv);
+    css.Declare(u"width"sv, FontPx(m_nFontSize).View());
     css.End();
 
-    css.Begin(u"#$ID$ .sub-icon");
-    css.Declare(u"color", u"inherit");
-    css.Declare(u"font-size", FontPx(m_nSubFontSize));
-    css.Declare(u"margin-right", Px(m_nIconOffset));
-    css.Declare(u"top", u"50%");
-    css.Declare(u"margin-top", u"-0.5em");
-    css.Declare(u"width", FontPx(m_nSubFontSize));
+    css.Begin(u"#$ID$ .sub-icon"sv);
+    css.Declare(u"color"sv, u"inherit"sv);
+    css.Declare(u"font-size"sv, FontPx(m_nSubFontSize).View());
+    css.Declare(u"margin-right"sv, Px(m_nIconOffset).View());
+    css.Declare(u"top"sv, u"50%"sv);
+    css.Declare(u"margin-top"sv, u"-0.5em"sv);
+    css.Declare(u"width"sv, FontPx(m_nSubFontSize).View());
     css.End();
 
     // The narrow layout: items stack, sub-menus become full-width lists shown
     // only while their item is open, and the arrow is hidden.
     css.Line(u"@media screen and (max-width:" + Px(m_nBreakpoint) + u")\r\n{\r\n");
 
-    css.Begin(u"#$ID$");
-    css.Declare(u"font-size", u"100%");
-    css.Declare(u"position", u"relative");
-    css.Declare(u"padding", u"0");
-    css.Declare(u"top", u"auto");
+    css.Begin(u"#$ID$"sv);
+    css.Declare(u"font-size"sv, u"100%"sv);
+    css.Declare(u"position"sv, u"relative"sv);
+    css.Declare(u"padding"sv, u"0"sv);
+    css.Declare(u"top"sv, u"auto"sv);
     css.End();
 
-    css.Begin(u"#$ID$ > li ");
-    css.Declare(u"display", u"block");
-    css.Declare(u"margin", u"0");
+    css.Begin(u"#$ID$ > li "sv);
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"margin"sv, u"0"sv);
     css.End();
 
-    css.Begin(u"#$ID$ > li:first-child ");
+    css.Begin(u"#$ID$ > li:first-child "sv);
     css.End();
 
-    css.Begin(u"li.$ID$-open > a, #$ID$ > li > a:hover, #$ID$ > li > a:active ");
-    css.Declare(u"background-color", ColorToCSS(m_clrSubBackgroundHover));
-    css.Declare(u"color", ColorToCSS(m_clrSubTextHover));
+    css.Begin(u"li.$ID$-open > a, #$ID$ > li > a:hover, #$ID$ > li > a:active "sv);
+    css.Declare(u"background-color"sv, ColorToCSS(m_clrSubBackgroundHover).View());
+    css.Declare(u"color"sv, ColorToCSS(m_clrSubTextHover).View());
     css.End();
 
-    css.Begin(u".$ID$-submenu ");
-    css.Declare(u"position", u"relative");
-    css.Declare(u"display", u"none");
-    css.Declare(u"width", u"100%");
+    css.Begin(u".$ID$-submenu "sv);
+    css.Declare(u"position"sv, u"relative"sv);
+    css.Declare(u"display"sv, u"none"sv);
+    css.Declare(u"width"sv, u"100%"sv);
     css.End();
 
-    css.Begin(u".$ID$-submenu > li ");
-    css.Declare(u"padding", u"0");
+    css.Begin(u".$ID$-submenu > li "sv);
+    css.Declare(u"padding"sv, u"0"sv);
     css.End();
 
     // Sub-menu links take the main links' padding in the stacked layout.
-    css.Begin(u".$ID$-submenu > li > a ");
-    css.Declare(u"padding", Padding(m_rcPadding));
+    css.Begin(u".$ID$-submenu > li > a "sv);
+    css.Declare(u"padding"sv, Padding(m_rcPadding).View());
     css.End();
 
-    css.Begin(u".$ID$-submenu:after ");
-    css.Declare(u"display", u"none");
+    css.Begin(u".$ID$-submenu:after "sv);
+    css.Declare(u"display"sv, u"none"sv);
     css.End();
 
-    css.Begin(u"#$ID$ .$ID$-open .$ID$-submenu ");
-    css.Declare(u"display", u"block");
-    css.Declare(u"width", u"100%");
-    css.Declare(u"left", u"0");
-    css.Declare(u"margin", u"0");
-    css.Declare(u"padding", u"0");
+    css.Begin(u"#$ID$ .$ID$-open .$ID$-submenu "sv);
+    css.Declare(u"display"sv, u"block"sv);
+    css.Declare(u"width"sv, u"100%"sv);
+    css.Declare(u"left"sv, u"0"sv);
+    css.Declare(u"margin"sv, u"0"sv);
+    css.Declare(u"padding"sv, u"0"sv);
     css.End();
 
     css.End(); // closes the media block
-    return css.Text();
+    return css.TakeText();
 }

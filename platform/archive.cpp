@@ -3,11 +3,33 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
 constexpr size_t kBufferSize = 4096;
 constexpr WORD kUnicodeMark = 0xFFFE;
+
+// Code units as bytes, in pieces a UINT count can hold.
+void WriteUnits(CArchive& archive, const WCHAR* units, DWORD length)
+{
+    constexpr DWORD kPiece = 0x40000000;
+    for (DWORD done = 0; done < length;) {
+        const DWORD n = std::min(length - done, kPiece);
+        archive.Write(units + done, static_cast<UINT>(2 * n));
+        done += n;
+    }
+}
+
+void ReadUnits(CArchive& archive, WCHAR* units, DWORD length)
+{
+    constexpr DWORD kPiece = 0x40000000;
+    for (DWORD done = 0; done < length;) {
+        const DWORD n = std::min(length - done, kPiece);
+        archive.Read(units + done, static_cast<UINT>(2 * n));
+        done += n;
+    }
+}
 } // namespace
 
 CArchive::CArchive(CFile* file, UINT mode) : m_pFile(file), m_bLoading((mode & load) != 0), m_buffer(kBufferSize) {}
@@ -49,7 +71,7 @@ void CArchive::ThrowEndOfFile() const
     throw CArchiveException(CArchiveException::endOfFile, m_nOffset + GetRemainingLength());
 }
 
-void CArchive::Write(const void* buffer, UINT count)
+void CArchive::WriteThroughFile(const void* buffer, UINT count)
 {
     if (m_bLoading)
         throw CArchiveException(CArchiveException::readOnly, m_nOffset);
@@ -82,7 +104,7 @@ void CArchive::FillBuffer(size_t wanted)
     }
 }
 
-void CArchive::Read(void* buffer, UINT count)
+void CArchive::ReadThroughFile(void* buffer, UINT count)
 {
     if (!m_bLoading)
         throw CArchiveException(CArchiveException::writeOnly, m_nOffset);
@@ -180,33 +202,46 @@ DWORD CArchive::ReadCount()
     return count;
 }
 
-CArchive& CArchive::operator<<(const CString& text)
+CArchive& CArchive::WriteString(const CString& text)
 {
+    // The mark and the length go out in one piece: FF, FE FF (the mark),
+    // then the length in its shortest form.
     const DWORD length = static_cast<DWORD>(text.GetLength());
-    *this << static_cast<BYTE>(0xFF) << kUnicodeMark;
+    BYTE header[10] = {0xFF, static_cast<BYTE>(kUnicodeMark), static_cast<BYTE>(kUnicodeMark >> 8)};
+    UINT size = 3;
     if (length < 0xFF) {
-        *this << static_cast<BYTE>(length);
-    } else if (length < 0xFFFE) {
-        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(length);
+        header[size++] = static_cast<BYTE>(length);
     } else {
-        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << length;
+        header[size++] = 0xFF;
+        const WORD word = length < 0xFFFE ? static_cast<WORD>(length) : 0xFFFF;
+        header[size++] = static_cast<BYTE>(word);
+        header[size++] = static_cast<BYTE>(word >> 8);
+        if (word == 0xFFFF)
+            for (int shift = 0; shift < 32; shift += 8)
+                header[size++] = static_cast<BYTE>(length >> shift);
     }
-    // The code units go out little-endian, in pieces that fit the buffer.
-    BYTE chunk[kBufferSize];
+    Write(header, size);
+
     const WCHAR* units = text.GetString();
-    for (DWORD done = 0; done < length;) {
-        const DWORD n = std::min<DWORD>(length - done, kBufferSize / 2);
-        for (DWORD i = 0; i < n; ++i) {
-            chunk[2 * i] = static_cast<BYTE>(units[done + i]);
-            chunk[2 * i + 1] = static_cast<BYTE>(units[done + i] >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        // In memory the code units already are their little-endian bytes.
+        WriteUnits(*this, units, length);
+    } else {
+        BYTE chunk[kBufferSize];
+        for (DWORD done = 0; done < length;) {
+            const DWORD n = std::min<DWORD>(length - done, kBufferSize / 2);
+            for (DWORD i = 0; i < n; ++i) {
+                chunk[2 * i] = static_cast<BYTE>(units[done + i]);
+                chunk[2 * i + 1] = static_cast<BYTE>(units[done + i] >> 8);
+            }
+            Write(chunk, 2 * n);
+            done += n;
         }
-        Write(chunk, 2 * n);
-        done += n;
     }
     return *this;
 }
 
-CArchive& CArchive::operator>>(CString& text)
+CArchive& CArchive::ReadString(CString& text)
 {
     // Length forms: one byte below 0xFF; else a word, where 0xFFFE marks a
     // UTF-16 string whose length follows again, 0xFFFF announces four
@@ -235,9 +270,16 @@ CArchive& CArchive::operator>>(CString& text)
         }
     }
     const ULONGLONG bytes = static_cast<ULONGLONG>(length) * (unicode ? 2 : 1);
-    if (bytes > GetRemainingLength())
+    if (bytes > m_nBufferFill - m_nBufferPos && bytes > GetRemainingLength())
         ThrowEndOfFile(); // before allocating for a length the rest cannot hold
     std::u16string result(length, u'\0');
+    if constexpr (std::endian::native == std::endian::little) {
+        if (unicode) {
+            ReadUnits(*this, result.data(), length);
+            text = CString(std::move(result));
+            return *this;
+        }
+    }
     if (unicode) {
         BYTE chunk[kBufferSize];
         for (DWORD done = 0; done < length;) {

@@ -42,14 +42,21 @@ using POSITION = struct POSITION__*;
 
 // Keys compare as whole texts, case-sensitively. Iteration follows the order
 // in which keys were first added, so a stored map reads back in its order.
+//
+// Most maps hold a handful of entries (an element's attributes, a menu's
+// breakpoints). The first two entries live in the map itself, so such a map
+// takes no storage of its own; up to kLinearLimit entries a lookup compares
+// the keys one by one, and the hash index is only built past that.
 class CMapStringToString {
 public:
     explicit CMapStringToString(int blockSize = 10) : m_nBlockSize(blockSize > 0 ? blockSize : 10) {}
 
-    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_entries.size()); }
-    bool IsEmpty() const { return m_entries.empty(); }
+    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_nCount); }
+    bool IsEmpty() const { return m_nCount == 0; }
 
     void SetAt(const CString& key, const CString& value);
+    // The same, taking the texts over instead of copying them.
+    void SetAt(CString&& key, CString&& value);
     bool Lookup(const CString& key, CString& value) const;
     void RemoveAll();
 
@@ -57,7 +64,23 @@ public:
     void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
 
 private:
-    std::vector<std::pair<CString, CString>> m_entries;
+    using Entry = std::pair<CString, CString>;
+    static constexpr size_t kInlineEntries = 2;
+    static constexpr size_t kLinearLimit = 8;
+
+    // Entries by the order of their keys' first addition.
+    Entry& At(size_t i) { return i < kInlineEntries ? m_inline[i] : m_more[i - kInlineEntries]; }
+    const Entry& At(size_t i) const { return i < kInlineEntries ? m_inline[i] : m_more[i - kInlineEntries]; }
+
+    template <class Key, class Value>
+    void Set(Key&& key, Value&& value);
+    // The index of the entry whose key equals key, or m_nCount.
+    size_t Find(const CString& key) const;
+
+    size_t m_nCount = 0;
+    Entry m_inline[kInlineEntries];
+    std::vector<Entry> m_more; // the entries after the first two
+    // Empty while the map holds at most kLinearLimit entries.
     std::unordered_map<std::u16string, size_t> m_index;
     int m_nBlockSize;
 };

@@ -49,6 +49,13 @@ public:
     }
     void Append(const WCHAR* text, int length) { m_text.append(text, static_cast<size_t>(length)); }
     void Reserve(int length) { m_text.reserve(static_cast<size_t>(length)); }
+    // Makes the text length code units long (new ones are zero) and answers
+    // its buffer, for writing them in place.
+    WCHAR* GetBufferSetLength(int length)
+    {
+        m_text.resize(static_cast<size_t>(length > 0 ? length : 0));
+        return m_text.data();
+    }
 
     int Compare(const WCHAR* other) const;
 

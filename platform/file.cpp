@@ -146,6 +146,13 @@ void CMemFile::Write(const void* buffer, UINT count)
 {
     if (count == 0)
         return;
+    if (m_nPosition == m_bytes.size()) {
+        // Appending, as storing does: no zero-filling of the new room first.
+        const auto* in = static_cast<const BYTE*>(buffer);
+        m_bytes.insert(m_bytes.end(), in, in + count);
+        m_nPosition += count;
+        return;
+    }
     if (m_nPosition + count > m_bytes.size())
         m_bytes.resize(m_nPosition + count);
     std::memcpy(m_bytes.data() + m_nPosition, buffer, count);

@@ -18,6 +18,7 @@ packages=(
   clang-16           # the sanitizer and fuzzing build
   libclang-rt-16-dev
   llvm-16            # its symbolizer names the frames of sanitizer reports
+  libbenchmark-dev libpugixml-dev libexpat1-dev # the benchmarks and their comparisons
 )
 
 missing=()

@@ -1,0 +1,48 @@
+#include "bench/site_text.h"
+
+#include "platform/cstring.h"
+
+namespace halyard::bench {
+
+namespace {
+
+// Captions a multilingual site might carry; every fifth page uses one.
+const char* const kForeignCaptions[] = {
+    "Über uns", "Café &amp; Bistro", "Ελληνικά", "日本語のページ", "Señales", "Прайс-лист", "Ærø færgen",
+};
+
+const char* const kBookmarks[] = {"top-of-page", "contact-form", "price-table", "opening-hours", "directions", "questions"};
+
+} // namespace
+
+SiteText MakeSiteText(int folders, int pagesPerFolder)
+{
+    std::string text;
+    text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    text += "<site name=\"Benchmark site\">\r\n";
+    int page = 0;
+    for (int f = 1; f <= folders; ++f) {
+        const std::string folder = std::to_string(f);
+        text += "  <folder name=\"Folder " + folder + (f % 7 == 0 ? " – Übersicht" : "") + "\">\r\n";
+        for (int p = 1; p <= pagesPerFolder; ++p, ++page) {
+            const std::string number = std::to_string(p);
+            std::string caption = "Product page " + number + " of folder " + folder + ": overview";
+            if (page % 5 == 0)
+                caption = std::string(kForeignCaptions[page / 5 % std::size(kForeignCaptions)]) + " " + number;
+            text += "    <page name=\"" + caption + "\" url=\"catalogue/folder-" + folder + "/product-page-" + number +
+                    ".html\">\r\n";
+            text += "      <bookmark name=\"";
+            text += kBookmarks[page % std::size(kBookmarks)];
+            text += "\"/>\r\n";
+            text += "      <bookmark name=\"";
+            text += kBookmarks[(page + 1) % std::size(kBookmarks)];
+            text += "\"/>\r\n";
+            text += "    </page>\r\n";
+        }
+        text += "  </folder>\r\n";
+    }
+    text += "</site>\r\n";
+    return SiteText{CString::FromUtf8(text).Str(), std::move(text)};
+}
+
+} // namespace halyard::bench
