@@ -47,8 +47,8 @@ bool ParseArguments(const std::vector<std::string>& args, const std::vector<Opti
             parsed.operands.push_back(arg);
             continue;
         }
-        const auto spec = std::find_if(known.begin(), known.end(), [&](const OptionSpec& s) { return s.name == arg; });
-        if (spec == known.end()) {
+        const auto option = std::find_if(known.begin(), known.end(), [&](const OptionSpec& o) { return o.name == arg; });
+        if (option == known.end()) {
             problem = "unknown option " + arg;
             return false;
         }
@@ -57,7 +57,7 @@ bool ParseArguments(const std::vector<std::string>& args, const std::vector<Opti
             return false;
         }
         std::string value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (i + 1 >= args.size()) {
                 problem = arg + " needs a value";
                 return false;

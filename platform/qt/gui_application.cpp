@@ -30,7 +30,7 @@ void CreateGuiApplication()
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
         // The private folder Qt would fall back to, made here so that a host
-        // without a login session gets no warning about it.
+        // started outside a desktop login gets no warning about it.
         const std::string runtime = "/tmp/runtime-" + std::to_string(::getuid());
         ::mkdir(runtime.c_str(), 0700);
         struct stat info {};
