@@ -6,22 +6,58 @@
 
 namespace {
 
-// Appends "&#", the value in decimal and ";".
-void AppendReference(CString& out, unsigned value)
-{
-    WCHAR digits[16];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<WCHAR>(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    WCHAR reference[20] = {u'&', u'#'};
-    int length = 2;
-    while (n > 0)
-        reference[length++] = digits[--n];
-    reference[length++] = u';';
-    out.Append(reference, length);
-}
+// The entities and references of the characters between two runs of plain
+// ones, gathered and appended in one piece: a caption in a script outside
+// ASCII is mostly references, one after another.
+class ReferenceBuffer {
+public:
+    explicit ReferenceBuffer(CString& out) : m_out(out) {}
+
+    void PutEntity(std::u16string_view entity)
+    {
+        MakeRoom(entity.size());
+        for (WCHAR unit : entity)
+            m_units[m_nUsed++] = unit;
+    }
+
+    // "&#", the value in decimal and ";".
+    void PutReference(unsigned value)
+    {
+        WCHAR digits[10];
+        size_t n = 0;
+        do {
+            digits[n++] = static_cast<WCHAR>(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        MakeRoom(n + 3);
+        m_units[m_nUsed++] = u'&';
+        m_units[m_nUsed++] = u'#';
+        while (n > 0)
+            m_units[m_nUsed++] = digits[--n];
+        m_units[m_nUsed++] = u';';
+    }
+
+    void Flush()
+    {
+        if (m_nUsed == 0)
+            return;
+        m_out.Append(m_units, static_cast<int>(m_nUsed));
+        m_nUsed = 0;
+    }
+
+private:
+    static constexpr size_t kUnits = 128;
+
+    void MakeRoom(size_t units)
+    {
+        if (units > kUnits - m_nUsed)
+            Flush();
+    }
+
+    CString& m_out;
+    WCHAR m_units[kUnits];
+    size_t m_nUsed = 0;
+};
 
 bool IsHighSurrogate(WCHAR ch)
 {
@@ -98,44 +134,50 @@ size_t AttributeRunEnd(std::u16string_view value, size_t i)
 // Runs of characters that stay as they are go out in one piece.
 void AppendEncodedEntities(CString& out, std::u16string_view units, bool quotes)
 {
+    ReferenceBuffer encoded(out);
     size_t i = 0;
     while (i < units.size()) {
-        const size_t runStart = i;
-        i = PlainRunEnd(units, i, quotes);
-        if (i > runStart)
+        // The scan for a run's end is only started where a run starts, so
+        // that characters encoded one after another cost no scan each.
+        if (IsPlain(units[i], quotes)) {
+            const size_t runStart = i;
+            i = PlainRunEnd(units, i + 1, quotes);
+            encoded.Flush();
             out.Append(units.data() + runStart, static_cast<int>(i - runStart));
-        if (i == units.size())
-            break;
+            if (i == units.size())
+                break;
+        }
         const WCHAR ch = units[i];
         // A surrogate pair is one character and gets one reference to its
         // code point; a reference to each half would show two replacement
         // characters in the page.
         if (IsHighSurrogate(ch) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-            AppendReference(out, 0x10000u + ((ch - 0xD800u) << 10) + (units[i + 1] - 0xDC00u));
+            encoded.PutReference(0x10000u + ((ch - 0xD800u) << 10) + (units[i + 1] - 0xDC00u));
             i += 2;
             continue;
         }
         switch (ch) {
         case u'&':
-            out += u"&amp;";
+            encoded.PutEntity(u"&amp;");
             break;
         case u'<':
-            out += u"&lt;";
+            encoded.PutEntity(u"&lt;");
             break;
         case u'>':
-            out += u"&gt;";
+            encoded.PutEntity(u"&gt;");
             break;
         case u'"':
-            out += u"&quot;";
+            encoded.PutEntity(u"&quot;");
             break;
         case u'\'':
-            out += u"&apos;";
+            encoded.PutEntity(u"&apos;");
             break;
         default:
-            AppendReference(out, ch);
+            encoded.PutReference(ch);
         }
         ++i;
     }
+    encoded.Flush();
 }
 
 void AppendEscapedAttributeValue(CString& out, std::u16string_view value)
@@ -148,7 +190,8 @@ void AppendEscapedAttributeValue(CString& out, std::u16string_view value)
             out.Append(value.data() + runStart, static_cast<int>(i - runStart));
         if (i == value.size())
             break;
-        out += value[i] == u'"' ? u"&quot;" : value[i] == u'<' ? u"&lt;" : u"&gt;";
+        const std::u16string_view entity = value[i] == u'"' ? u"&quot;" : value[i] == u'<' ? u"&lt;" : u"&gt;";
+        out.Append(entity.data(), static_cast<int>(entity.size()));
         ++i;
     }
 }

@@ -4,18 +4,21 @@
 #include "output/css_escape.h"
 #include "output/style_format.h"
 
+#include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
 
 using namespace std::string_view_literals;
 
-// Builds the sheet line by line, in one string with room for the whole
-// sheet; every line ends with CR LF.
+// Builds the sheet line by line; every line ends with CR LF. The pieces,
+// mostly a few characters each, are gathered in a block on the stack that
+// holds a whole sheet of usual settings, and the text is made from it once;
+// a longer sheet (very long font names) moves what the block holds into the
+// text whenever the block is full.
 class CssSheet {
 public:
-    CssSheet() { m_text.Reserve(4096); }
-
     // Starts a rule block. selector holds the selector line or lines exactly
     // as written, without the last line end.
     void Begin(std::u16string_view selector)
@@ -34,27 +37,110 @@ public:
         Put(value);
         Put(u";\r\n"sv);
     }
-    void Line(const CString& line) { m_text += line; }
+    // The same with a value of several pieces, written one after another
+    // instead of joined into a text of its own first.
+    void Declare(std::u16string_view property, std::initializer_list<std::u16string_view> value,
+                 std::u16string_view indent = u"   "sv)
+    {
+        Put(indent);
+        Put(property);
+        Put(u": "sv);
+        for (std::u16string_view piece : value)
+            Put(piece);
+        Put(u";\r\n"sv);
+    }
+    void Line(std::initializer_list<std::u16string_view> pieces)
+    {
+        for (std::u16string_view piece : pieces)
+            Put(piece);
+    }
+    void Line(const CString& line) { Put(line.View()); }
 
     // The sheet; the builder is done with it.
-    CString TakeText() { return std::move(m_text); }
+    CString TakeText()
+    {
+        MoveBlockToText();
+        return std::move(m_text);
+    }
 
 private:
-    void Put(std::u16string_view text) { m_text.Append(text.data(), static_cast<int>(text.size())); }
+    static constexpr size_t kBlockUnits = 4096;
 
+    // Pieces are short: copied in pieces of eight, four, two and one code
+    // units instead of through a call to the library's copy.
+    void Put(std::u16string_view text)
+    {
+        size_t left = text.size();
+        if (left > kBlockUnits - m_nUsed) {
+            PutPastBlock(text);
+            return;
+        }
+        WCHAR* out = m_block + m_nUsed;
+        const WCHAR* in = text.data();
+        m_nUsed += left;
+        for (; left >= 8; left -= 8, out += 8, in += 8)
+            std::memcpy(out, in, 16);
+        if (left >= 4) {
+            std::memcpy(out, in, 8);
+            left -= 4, out += 4, in += 4;
+        }
+        if (left >= 2) {
+            std::memcpy(out, in, 4);
+            left -= 2, out += 2, in += 2;
+        }
+        if (left != 0)
+            *out = *in;
+    }
+
+    // Kept out of line, so that Put stays small enough to be inlined where
+    // it is used.
+    [[gnu::noinline]] void PutPastBlock(std::u16string_view text)
+    {
+        MoveBlockToText();
+        if (text.size() > kBlockUnits)
+            m_text.Append(text.data(), static_cast<int>(text.size()));
+        else
+            Put(text);
+    }
+
+    void MoveBlockToText()
+    {
+        m_text.Append(m_block, static_cast<int>(m_nUsed));
+        m_nUsed = 0;
+    }
+
+    WCHAR m_block[kBlockUnits];
+    size_t m_nUsed = 0;
     CString m_text;
 };
 
-CString Px(int value) { return IntToString(value) + u"px"; }
-
-CString FontPx(int points) { return FontSizeToCSS(points) + u"px"; }
-
-CString Padding(const RECT& padding)
+// "<value>px" as a declaration.
+void DeclarePx(CssSheet& css, std::u16string_view property, int value)
 {
-    return Px(padding.top) + u" " + Px(padding.right) + u" " + Px(padding.bottom) + u" " + Px(padding.left);
+    css.Declare(property, {IntToString(value).View(), u"px"sv});
 }
 
-CString FontFamily(const CString& name) { return CString(u"\"") + EscapeCssString(name) + u"\""; }
+// The pixel size of a font size in points.
+void DeclareFontPx(CssSheet& css, std::u16string_view property, int points)
+{
+    css.Declare(property, {FontSizeToCSS(points).View(), u"px"sv});
+}
+
+// Top, right, bottom, left.
+void DeclarePadding(CssSheet& css, const RECT& padding)
+{
+    const CString top = IntToString(padding.top);
+    const CString right = IntToString(padding.right);
+    const CString bottom = IntToString(padding.bottom);
+    const CString left = IntToString(padding.left);
+    css.Declare(u"padding"sv, {top.View(), u"px "sv, right.View(), u"px "sv, bottom.View(), u"px "sv, left.View(),
+                               u"px"sv});
+}
+
+void DeclareFontFamily(CssSheet& css, const CString& name)
+{
+    css.Declare(u"font-family"sv, {u"\""sv, EscapeCssString(name).View(), u"\""sv});
+}
 
 std::u16string_view Choose(int flag, std::u16string_view on, std::u16string_view off) { return flag ? on : off; }
 
@@ -71,13 +157,13 @@ CString CSitoraExtension::GetCSS()
     // The bar.
     css.Begin(u"#$ID$ "sv);
     css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"font-size"sv, FontPx(m_nFontSize).View());
+    DeclareFontPx(css, u"font-size"sv, m_nFontSize);
     css.Declare(u"position"sv, u"relative"sv);
     css.Declare(u"left"sv, u"0"sv);
     css.Declare(u"top"sv, u"0"sv);
     css.Declare(u"width"sv, u"100%"sv);
     css.Declare(u"background-color"sv, ColorToCSS(m_clrBackground).View());
-    css.Declare(u"border"sv, (Px(m_nBorderWidth) + u" solid " + ColorToCSS(m_clrBorder)).View());
+    css.Declare(u"border"sv, {IntToString(m_nBorderWidth).View(), u"px solid "sv, ColorToCSS(m_clrBorder).View()});
     css.Line(TextAlignToCSS(m_nTextAlign));
     css.Declare(u"padding"sv, u"0"sv);
     css.Declare(u"margin"sv, u"0"sv);
@@ -90,11 +176,11 @@ CString CSitoraExtension::GetCSS()
 
     // Main links.
     css.Begin(u"#$ID$ > li > a "sv);
-    css.Declare(u"padding"sv, Padding(m_rcPadding).View());
-    css.Declare(u"font-family"sv, FontFamily(m_strFontName).View());
+    DeclarePadding(css, m_rcPadding);
+    DeclareFontFamily(css, m_strFontName);
     css.Declare(u"font-weight"sv, Choose(m_bBold, u"bold"sv, u"normal"sv));
     css.Declare(u"font-style"sv, Choose(m_bItalic, u"italic"sv, u"normal"sv));
-    css.Declare(u"font-size"sv, FontPx(m_nFontSize).View());
+    DeclareFontPx(css, u"font-size"sv, m_nFontSize);
     css.Declare(u"display"sv, u"block"sv);
     css.Declare(u"color"sv, ColorToCSS(m_clrText).View());
     css.Declare(u"text-decoration"sv, Choose(m_bUnderline, u"underline"sv, u"none"sv));
@@ -107,7 +193,7 @@ CString CSitoraExtension::GetCSS()
 
     // The bubble, hidden until its item carries the open class.
     css.Begin(u".$ID$-submenu "sv);
-    css.Declare(u"border-radius"sv, Px(m_nBorderRadius).View());
+    DeclarePx(css, u"border-radius"sv, m_nBorderRadius);
     css.Declare(u"position"sv, u"absolute"sv);
     css.Declare(u"display"sv, u"block"sv);
     css.Declare(u"visibility"sv, u"hidden"sv);
@@ -191,16 +277,16 @@ CString CSitoraExtension::GetCSS()
 
     // Sub-menu links.
     css.Begin(u".$ID$-submenu > li > a "sv);
-    css.Declare(u"padding"sv, Padding(m_rcSubPadding).View());
+    DeclarePadding(css, m_rcSubPadding);
     css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"font-family"sv, FontFamily(m_strFontName).View());
+    DeclareFontFamily(css, m_strFontName);
     css.Declare(u"font-weight"sv, Choose(m_bSubBold, u"bold"sv, u"normal"sv));
     css.Declare(u"font-style"sv, Choose(m_bSubItalic, u"italic"sv, u"normal"sv));
-    css.Declare(u"font-size"sv, FontPx(m_nSubFontSize).View());
+    DeclareFontPx(css, u"font-size"sv, m_nSubFontSize);
     css.Declare(u"position"sv, u"relative"sv);
     css.Declare(u"color"sv, ColorToCSS(m_clrSubText).View());
     css.Declare(u"text-decoration"sv, Choose(m_bSubUnderline, u"underline"sv, u"none"sv));
-    css.Declare(u"border"sv, (u"4px solid " + ColorToCSS(m_clrSubBackground)).View());
+    css.Declare(u"border"sv, {u"4px solid "sv, ColorToCSS(m_clrSubBackground).View()});
     css.Declare(u"-webkit-transition"sv, u"all 0.2s"sv);
     css.Declare(u"-moz-transition"sv, u"all 0.2s"sv);
     css.Declare(u"transition"sv, u"all 0.2s"sv);
@@ -214,25 +300,25 @@ CString CSitoraExtension::GetCSS()
 
     css.Begin(u"#$ID$ .main-icon"sv);
     css.Declare(u"color"sv, u"inherit"sv);
-    css.Declare(u"font-size"sv, FontPx(m_nFontSize).View());
-    css.Declare(u"margin-right"sv, Px(m_nIconOffset).View());
+    DeclareFontPx(css, u"font-size"sv, m_nFontSize);
+    DeclarePx(css, u"margin-right"sv, m_nIconOffset);
     css.Declare(u"top"sv, u"50%"sv);
     css.Declare(u"margin-top"sv, u"-0.5em"sv);
-    css.Declare(u"width"sv, FontPx(m_nFontSize).View());
+    DeclareFontPx(css, u"width"sv, m_nFontSize);
     css.End();
 
     css.Begin(u"#$ID$ .sub-icon"sv);
     css.Declare(u"color"sv, u"inherit"sv);
-    css.Declare(u"font-size"sv, FontPx(m_nSubFontSize).View());
-    css.Declare(u"margin-right"sv, Px(m_nIconOffset).View());
+    DeclareFontPx(css, u"font-size"sv, m_nSubFontSize);
+    DeclarePx(css, u"margin-right"sv, m_nIconOffset);
     css.Declare(u"top"sv, u"50%"sv);
     css.Declare(u"margin-top"sv, u"-0.5em"sv);
-    css.Declare(u"width"sv, FontPx(m_nSubFontSize).View());
+    DeclareFontPx(css, u"width"sv, m_nSubFontSize);
     css.End();
 
     // The narrow layout: items stack, sub-menus become full-width lists shown
     // only while their item is open, and the arrow is hidden.
-    css.Line(u"@media screen and (max-width:" + Px(m_nBreakpoint) + u")\r\n{\r\n");
+    css.Line({u"@media screen and (max-width:"sv, IntToString(m_nBreakpoint).View(), u"px)\r\n{\r\n"sv});
 
     css.Begin(u"#$ID$"sv);
     css.Declare(u"font-size"sv, u"100%"sv);
@@ -266,7 +352,7 @@ CString CSitoraExtension::GetCSS()
 
     // Sub-menu links take the main links' padding in the stacked layout.
     css.Begin(u".$ID$-submenu > li > a "sv);
-    css.Declare(u"padding"sv, Padding(m_rcPadding).View());
+    DeclarePadding(css, m_rcPadding);
     css.End();
 
     css.Begin(u".$ID$-submenu:after "sv);
