@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -60,20 +61,36 @@ std::string Utf8(const CString& text)
     return text.ToUtf8();
 }
 
+// The links that point at local files: their number, address and the path
+// after "file://".
+struct FileLink {
+    int index;
+    std::string url;
+    std::string path;
+};
+
+std::vector<FileLink> FileLinks(CSitoraExtension& object)
+{
+    std::vector<FileLink> links;
+    const int count = object.GetURLCount();
+    for (int i = 0; i < count; ++i) {
+        std::string url = Utf8(object.GetURL(i));
+        const size_t scheme = url.find("file://");
+        if (scheme != std::string::npos)
+            links.push_back({i, url, url.substr(scheme + 7)});
+    }
+    return links;
+}
+
 // Warns about links to local files that are not there: the module copies
 // what it can and says nothing.
 void WarnAboutMissingLinkedFiles(CSitoraExtension& object)
 {
-    const int count = object.GetURLCount();
-    for (int i = 0; i < count; ++i) {
-        const std::string url = Utf8(object.GetURL(i));
-        const size_t scheme = url.find("file://");
-        if (scheme == std::string::npos)
-            continue;
-        const std::string path = url.substr(scheme + 7);
+    for (const FileLink& link : FileLinks(object)) {
         std::error_code error;
-        if (!fs::is_regular_file(path, error))
-            ReportWarning("link " + std::to_string(i) + " (" + url + ") points to a file that does not exist");
+        if (!fs::is_regular_file(link.path, error))
+            ReportWarning("link " + std::to_string(link.index) + " (" + link.url +
+                          ") points to a file that does not exist");
     }
 }
 
@@ -85,13 +102,8 @@ void CheckModuleFiles(CSitoraExtension& object, const SuppliedFiles& supplied, c
                       const std::string& headerHtml)
 {
     std::map<std::string, std::string> copies; // address in the site -> source; the later link wins
-    const int count = object.GetURLCount();
-    for (int i = 0; i < count; ++i) {
-        const std::string url = Utf8(object.GetURL(i));
-        const size_t scheme = url.find("file://");
-        if (scheme == std::string::npos)
-            continue;
-        const std::string source = url.substr(scheme + 7);
+    for (const FileLink& link : FileLinks(object)) {
+        const std::string& source = link.path;
         const std::string name = source.substr(source.rfind('/') + 1);
         // Names the module does not place, and missing files (warned about), are left out.
         std::error_code error;

@@ -4,6 +4,7 @@
 #include "core/sitora_extension.h"
 #include "support/scratch_mount.h"
 #include "support/tree_snapshot.h"
+#include "link_menu.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CString Text(const std::string& utf8)
-{
-    return CString::FromUtf8(utf8);
-}
-
 // The extension with the given folder list and one header whose links point
 // at the given addresses; no slide animation, so collapse.js is its only script.
 void Configure(CSitoraExtension& extension, const std::vector<std::string>& folders,
@@ -31,17 +27,7 @@ void Configure(CSitoraExtension& extension, const std::vector<std::string>& fold
     for (const std::string& entry : folders)
         list.Add(Text(entry));
     extension.SetPublishFolders(list);
-    CMenuBarItem header;
-    header.m_strText = u"Files";
-    header.m_strUrl = u"PARENT";
-    for (const std::string& url : urls) {
-        CMenuBarItem link;
-        link.m_strText = u"File";
-        link.m_strUrl = Text(url);
-        header.m_children.Add(link);
-    }
-    extension.m_items.RemoveAll();
-    extension.m_items.Add(header);
+    SetLinks(extension, urls);
     extension.m_nAnimation = 0;
 }
 

@@ -1,4 +1,5 @@
 #include "core/sitora_extension.h"
+#include "link_menu.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,6 @@ void SetFolders(CSitoraExtension& extension, std::initializer_list<const WCHAR*>
     for (const WCHAR* entry : entries)
         folders.Add(entry);
     extension.SetPublishFolders(folders);
-}
-
-CString Text(const std::string& utf8)
-{
-    return CString::FromUtf8(utf8);
-}
-
-// A menu of one header whose links point at the given addresses.
-void SetLinks(CSitoraExtension& extension, std::initializer_list<std::string> urls)
-{
-    CMenuBarItem header;
-    header.m_strText = u"Files";
-    header.m_strUrl = u"PARENT";
-    for (const std::string& url : urls) {
-        CMenuBarItem link;
-        link.m_strText = u"File";
-        link.m_strUrl = Text(url);
-        header.m_children.Add(link);
-    }
-    extension.m_items.RemoveAll();
-    extension.m_items.Add(header);
 }
 
 std::set<std::string> Strings(const CStringArray& list)
