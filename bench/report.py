@@ -136,6 +136,8 @@ def build(medians, counts):
           "time / pugixml's", to_pugixml, "<= 4", judge(to_pugixml, lambda v: v <= 4))
     t.row(section, "CSiteXml::Parse against expat building its tree", SITE.format("halyard"),
           "time / expat's", to_expat, "< 1", judge(to_expat, lambda v: v < 1))
+    t.row(section, "CSiteXml::Parse, first text of a new reader", SITE.format("halyard_first"),
+          "time / pugixml's", t.ratio(SITE.format("halyard_first"), pugixml))
     t.row(section, "pugixml load_buffer, reads the UTF-8 text", pugixml, "time / pugixml's", t.ratio(pugixml, pugixml))
     t.row(section, "expat building a tree, reads the UTF-8 text", SITE.format("expat"), "time / pugixml's",
           t.ratio(SITE.format("expat"), pugixml))

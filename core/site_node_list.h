@@ -79,6 +79,14 @@ public:
         other.m_nCount = 0;
     }
 
+    // Forgets every element without touching it, for a holder that has
+    // taken charge of them all by other means.
+    void ForgetAll()
+    {
+        m_pHead = m_pTail = nullptr;
+        m_nCount = 0;
+    }
+
 private:
     static POSITION ToPosition(Node* node) { return reinterpret_cast<POSITION>(node); }
     static Node* FromPosition(POSITION position) { return reinterpret_cast<Node*>(position); }

@@ -25,6 +25,8 @@ public:
     void* Allocate();
     // Gives back a slot that Allocate answered.
     void Release(void* slot);
+    // How many slots are in use.
+    std::size_t GetLiveCount() const { return m_nLive; }
 
 private:
     struct FreeSlot {

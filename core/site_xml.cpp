@@ -10,6 +10,8 @@
 
 #include "output/entities.h"
 
+#include <atomic>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -78,11 +80,6 @@ std::u16string_view TrimmedView(std::u16string_view text)
     while (last > first && IsSpace(text[last - 1]))
         --last;
     return text.substr(first, last - first);
-}
-
-CString Trimmed(std::u16string_view text)
-{
-    return CString(TrimmedView(text));
 }
 
 // The rules of ClassifyTag, one character at a time; the inner text goes to
@@ -162,6 +159,9 @@ namespace {
 // The room before each node that holds its pool.
 constexpr std::size_t kPoolHeader = alignof(std::max_align_t);
 
+// Elements made with plain new rather than by a reader, alive anywhere.
+std::atomic<std::size_t> g_heapNodes{0};
+
 void* WithPool(void* block, CSiteNodePool* pool)
 {
     *static_cast<CSiteNodePool**>(block) = pool;
@@ -172,7 +172,9 @@ void* WithPool(void* block, CSiteNodePool* pool)
 
 void* CSiteNode::operator new(std::size_t size)
 {
-    return WithPool(::operator new(kPoolHeader + size), nullptr);
+    void* node = WithPool(::operator new(kPoolHeader + size), nullptr);
+    g_heapNodes.fetch_add(1, std::memory_order_relaxed);
+    return node;
 }
 
 void* CSiteNode::operator new(std::size_t, CSiteNodePool& pool)
@@ -185,10 +187,12 @@ void CSiteNode::operator delete(void* node)
     if (node == nullptr)
         return;
     void* block = static_cast<std::byte*>(node) - kPoolHeader;
-    if (CSiteNodePool* pool = *static_cast<CSiteNodePool**>(block))
+    if (CSiteNodePool* pool = *static_cast<CSiteNodePool**>(block)) {
         pool->Release(block);
-    else
+    } else {
+        g_heapNodes.fetch_sub(1, std::memory_order_relaxed);
         ::operator delete(block);
+    }
 }
 
 void CSiteNode::operator delete(void* node, CSiteNodePool&)
@@ -208,18 +212,23 @@ CString CSiteNode::GetAttribute(const CString& key) const
 
 CSiteXml::CSiteXml() : m_nodePool(kPoolHeader + sizeof(CSiteNode))
 {
+    m_content.reserve(kInitialBufferRoom);
     Reset();
 }
 
 // The nodes below the root go back to the pool before the pool goes.
 CSiteXml::~CSiteXml()
 {
+    DeleteSpareNodes();
     m_root.DeleteChildren();
 }
 
 void CSiteXml::Reset()
 {
+    DeleteSpareNodes();
     m_root.DeleteChildren();
+    m_nodes.clear();
+    m_nNextSpare = 0;
     m_pCurrent = &m_root;
     m_root.m_pParent = nullptr;
     m_root.m_strName.Empty();
@@ -233,14 +242,20 @@ void CSiteXml::Reset()
 // between tags, so that nothing is copied one character at a time.
 int CSiteXml::Parse(const WCHAR* text)
 {
-    Reset();
+    SpareTree();
+    m_pCurrent = &m_root;
+    m_root.m_pParent = nullptr;
+    m_root.m_strName.Empty();
+    m_root.m_strAttributes.Empty();
+    m_root.m_strContent.Empty();
+    m_root.m_posChild = nullptr;
     m_strSource = text != nullptr ? text : u"";
 
     // Text content since the last "<". A ">" outside any tag ends a tag of
     // its own and is left out of the content, which then goes on.
-    std::u16string content;
-    content.reserve(kInitialBufferRoom);
-    std::u16string scratch;
+    std::u16string& content = m_content;
+    content.clear();
+    std::u16string& scratch = m_scratch;
     const std::u16string_view source = m_strSource.View();
     const size_t length = source.size();
     size_t i = 0;
@@ -256,7 +271,7 @@ int CSiteXml::Parse(const WCHAR* text)
             continue;
         }
 
-        m_pCurrent->m_strContent = Trimmed(content);
+        m_pCurrent->m_strContent.SetString(TrimmedView(content));
         content.clear();
         // Inside the tag every further "<" sets the content again, to the
         // empty text read since the one before; the tag ends at ">".
@@ -281,7 +296,83 @@ int CSiteXml::Parse(const WCHAR* text)
         ApplyTag(kind, inner);
         i = close + 1;
     }
+    DeleteSpareNodes();
     return 1;
+}
+
+void CSiteXml::SpareTree()
+{
+    DeleteSpareNodes();
+    m_nNextSpare = 0;
+    // The list is the tree's as long as no element of it has been deleted
+    // by other means (DeleteChildren on one of them, say), which the pool's
+    // count of live elements shows, and no element made with plain new has
+    // been hung into it, which only a walk would find.
+    if (m_nodes.size() == m_nodePool.GetLiveCount() && g_heapNodes.load(std::memory_order_relaxed) == 0) {
+        m_root.m_childNodes.ForgetAll();
+        return;
+    }
+    // Otherwise it is gathered again, depth first, with a stack of the next
+    // siblings still to visit rather than recursion: a text may nest as deep
+    // as it is long.
+    m_nodes.clear();
+    std::vector<CSiteNode*> resume;
+    try {
+        CSiteNode* node = m_root.m_childNodes.GetHead();
+        while (node != nullptr || !resume.empty()) {
+            if (node == nullptr) {
+                node = resume.back();
+                resume.pop_back();
+                continue;
+            }
+            m_nodes.push_back(node);
+            CSiteNode* child = node->m_childNodes.GetHead();
+            if (child == nullptr) {
+                node = node->m_pNextSibling;
+                continue;
+            }
+            if (node->m_pNextSibling != nullptr)
+                resume.push_back(node->m_pNextSibling);
+            node = child;
+        }
+    } catch (...) {
+        // Out of memory: the tree is still whole; take it apart for good.
+        m_nodes.clear();
+        m_root.DeleteChildren();
+    }
+    m_root.m_childNodes.ForgetAll();
+}
+
+CSiteNode* CSiteXml::NewNode()
+{
+    if (m_nNextSpare == m_nodes.size()) {
+        m_nodes.push_back(nullptr);
+        try {
+            m_nodes.back() = new (m_nodePool) CSiteNode;
+        } catch (...) {
+            m_nodes.pop_back();
+            throw;
+        }
+        return m_nodes[m_nNextSpare++];
+    }
+    // A spare still holds the children it had in the old tree, all of
+    // which are spares too.
+    CSiteNode* node = m_nodes[m_nNextSpare++];
+    node->m_childNodes.ForgetAll();
+    node->m_posChild = nullptr;
+    node->m_pNextSibling = nullptr;
+    node->m_strContent.Empty();
+    node->m_attributes.RemoveAll(true);
+    return node;
+}
+
+void CSiteXml::DeleteSpareNodes()
+{
+    for (std::size_t i = m_nNextSpare; i < m_nodes.size(); ++i) {
+        m_nodes[i]->m_childNodes.ForgetAll();
+        delete m_nodes[i];
+    }
+    m_nodes.resize(m_nNextSpare);
 }
 
 int CSiteXml::ClassifyTag(const CString& tag, CString& inner) const
@@ -302,19 +393,19 @@ void CSiteXml::ApplyTag(int kind, std::u16string_view inner)
         return;
     if (kind == kStartTag || kind == kEmptyElementTag) {
         // Only the blank splits: a tab or a line break stays in the name.
-        const size_t blank = inner.find(kBlank);
+        const size_t blank = FindUnit(inner, kBlank, 0);
         const std::u16string_view name = inner.substr(0, blank);
         const std::u16string_view attributes =
             blank == std::u16string_view::npos ? std::u16string_view() : TrimmedView(inner.substr(blank + 1));
         CSiteNode* node = &m_root;
         if (!m_root.m_strName.IsEmpty()) {
-            node = new (m_nodePool) CSiteNode;
+            node = NewNode();
             node->m_pParent = m_pCurrent;
             m_pCurrent->m_childNodes.AddTail(node);
             m_pCurrent = node;
         }
-        node->m_strName = CString(name);
-        node->m_strAttributes = CString(attributes);
+        node->m_strName.SetString(name);
+        node->m_strAttributes.SetString(attributes);
         ReadSiteAttributes(attributes, node->m_attributes);
     }
     // End tags are not matched against names: any one closes the open
@@ -340,20 +431,20 @@ void ReadSiteAttributes(std::u16string_view t, CMapStringToString& map)
         const size_t equals = FindUnit(t, u'=', p);
         if (equals == std::u16string_view::npos)
             return;
-        CString key = Trimmed(t.substr(p, equals - p));
+        const std::u16string_view key = TrimmedView(t.substr(p, equals - p));
         // Whatever stands between "=" and the opening quote is ignored, so
         // an unquoted value is lost and the next quoted one is taken.
         const size_t open = FindUnit(t, kQuote, equals + 1);
         if (open == std::u16string_view::npos) {
-            map.SetAt(std::move(key), CString());
+            map.SetAtInPlace(key, std::u16string_view());
             return;
         }
         const size_t close = FindUnit(t, kQuote, open + 1);
         if (close == std::u16string_view::npos) {
-            map.SetAt(std::move(key), CString(t.substr(open + 1)));
+            map.SetAtInPlace(key, t.substr(open + 1));
             return;
         }
-        map.SetAt(std::move(key), CString(t.substr(open + 1, close - open - 1)));
+        map.SetAtInPlace(key, t.substr(open + 1, close - open - 1));
         p = close + 1;
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/collections.h"
 #include "platform/cstring.h"
 
+#include <vector>
+
 // One element: its name, its attributes and its child elements, which it
 // owns. Destroying a node destroys the whole subtree below it, at any depth.
 class CSiteNode {
@@ -35,13 +37,14 @@ public:
     CString m_strName;       // the tag text up to its first blank, as written
     CString m_strAttributes; // the rest of the tag text, trimmed
     CSiteNodeList m_childNodes;
+    // The link of the list that holds this node: the next child of its
+    // parent, or null for the last (see CSiteNodeList). Beside the child
+    // list, so that a walk over the tree reads one cache line a node.
+    CSiteNode* m_pNextSibling = nullptr;
     CMapStringToString m_attributes{10};
     CSiteNode* m_pParent = nullptr; // not owned; null for the root
     POSITION m_posChild = nullptr;  // cursor of GetFirstChild / GetNextChild
     CString m_strContent;           // the last run of text read inside, trimmed
-    // The link of the list that holds this node: the next child of its
-    // parent, or null for the last (see CSiteNodeList).
-    CSiteNode* m_pNextSibling = nullptr;
 };
 
 class CSiteXml {
@@ -94,9 +97,26 @@ private:
     // Acts on one classified start, end or empty-element tag.
     void ApplyTag(int kind, std::u16string_view inner);
 
+    // A host hands over much the same site text again and again, so Parse
+    // builds the new tree from the elements of the tree it replaces, in
+    // document order: their texts and attribute entries keep their storage,
+    // and re-reading a text of the same shape allocates next to nothing.
+    // Elements left over are deleted once the text has been read.
+    void SpareTree();
+    CSiteNode* NewNode();
+    void DeleteSpareNodes();
+
     // Where the elements below the root live; the destructor deletes them
     // before the pool goes.
     CSiteNodePool m_nodePool;
+    // Every element below the root, in document order. While a text is
+    // read, those before m_nNextSpare are in the new tree and the rest are
+    // spares of the old one, owned here.
+    std::vector<CSiteNode*> m_nodes;
+    std::size_t m_nNextSpare = 0;
+    // Parse's working buffers, kept so that their storage outlives a parse.
+    std::u16string m_content;
+    std::u16string m_scratch;
 };
 
 // Reads the key="value" pairs of an attribute text into map. Keys are

@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <cstdint>
 
+static_assert(CMapStringToString::kInlineEntryCount == 2, "the copy below copies two inline entries");
+
+CMapStringToString::CMapStringToString(const CMapStringToString& other)
+    : m_nCount(other.m_nCount),
+      m_inline{other.m_inline[0], other.m_inline[1]},
+      m_pMore(other.m_pMore ? std::make_unique<More>(*other.m_pMore) : nullptr),
+      m_nBlockSize(other.m_nBlockSize)
+{
+}
+
+CMapStringToString& CMapStringToString::operator=(const CMapStringToString& other)
+{
+    if (this != &other) {
+        CMapStringToString copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
 size_t CMapStringToString::Find(const CString& key) const
 {
     if (m_nCount <= kLinearLimit) {
@@ -11,8 +30,47 @@ size_t CMapStringToString::Find(const CString& key) const
             ++i;
         return i;
     }
-    const auto found = m_index.find(key.Str());
-    return found != m_index.end() ? found->second : m_nCount;
+    const auto found = m_pMore->index.find(key.Str());
+    return found != m_pMore->index.end() ? found->second : m_nCount;
+}
+
+size_t CMapStringToString::Find(std::u16string_view key) const
+{
+    if (m_nCount <= kLinearLimit) {
+        size_t i = 0;
+        while (i < m_nCount && At(i).first.View() != key)
+            ++i;
+        return i;
+    }
+    const auto found = m_pMore->index.find(std::u16string(key));
+    return found != m_pMore->index.end() ? found->second : m_nCount;
+}
+
+void CMapStringToString::IndexNewEntry()
+{
+    if (m_nCount == kLinearLimit + 1) {
+        m_pMore->index.reserve(m_nCount);
+        for (size_t i = 0; i < m_nCount; ++i)
+            m_pMore->index.emplace(At(i).first.Str(), i);
+    } else if (m_nCount > kLinearLimit + 1) {
+        m_pMore->index.emplace(At(m_nCount - 1).first.Str(), m_nCount - 1);
+    }
+}
+
+void CMapStringToString::SetAtInPlace(std::u16string_view key, std::u16string_view value)
+{
+    const size_t found = Find(key);
+    if (found < m_nCount) {
+        At(found).second.SetString(value);
+        return;
+    }
+    if (m_nCount < kInlineEntries) {
+        m_inline[m_nCount].first.SetString(key);
+        m_inline[m_nCount].second.SetString(value);
+        ++m_nCount;
+        return;
+    }
+    Set(CString(key), CString(value));
 }
 
 template <class Key, class Value>
@@ -29,18 +87,15 @@ void CMapStringToString::Set(Key&& key, Value&& value)
     } else {
         // Entries come in blocks, and in ever larger ones as the map grows,
         // so that a map of many keys is not copied once per block.
-        if (m_more.size() == m_more.capacity())
-            m_more.reserve(m_more.size() + std::max(static_cast<size_t>(m_nBlockSize), m_nCount / 2));
-        m_more.emplace_back(std::forward<Key>(key), std::forward<Value>(value));
+        if (!m_pMore)
+            m_pMore = std::make_unique<More>();
+        std::vector<Entry>& more = m_pMore->entries;
+        if (more.size() == more.capacity())
+            more.reserve(more.size() + std::max(static_cast<size_t>(m_nBlockSize), m_nCount / 2));
+        more.emplace_back(std::forward<Key>(key), std::forward<Value>(value));
     }
     ++m_nCount;
-    if (m_nCount == kLinearLimit + 1) {
-        m_index.reserve(m_nCount);
-        for (size_t i = 0; i < m_nCount; ++i)
-            m_index.emplace(At(i).first.Str(), i);
-    } else if (m_nCount > kLinearLimit + 1) {
-        m_index.emplace(At(m_nCount - 1).first.Str(), m_nCount - 1);
-    }
+    IndexNewEntry();
 }
 
 void CMapStringToString::SetAt(const CString& key, const CString& value)
@@ -62,15 +117,26 @@ bool CMapStringToString::Lookup(const CString& key, CString& value) const
     return true;
 }
 
-void CMapStringToString::RemoveAll()
+void CMapStringToString::RemoveAll(bool keepStorage)
 {
-    // Swapping with empty entries lets the texts' storage go as well.
     for (Entry& entry : m_inline) {
-        Entry released;
-        std::swap(entry, released);
+        if (keepStorage) {
+            entry.first.Empty();
+            entry.second.Empty();
+        } else {
+            // Swapping with empty entries lets the texts' storage go as well.
+            Entry released;
+            std::swap(entry, released);
+        }
     }
-    m_more.clear();
-    m_index.clear();
+    if (m_pMore) {
+        if (keepStorage) {
+            m_pMore->entries.clear();
+            m_pMore->index.clear();
+        } else {
+            m_pMore.reset();
+        }
+    }
     m_nCount = 0;
 }
 

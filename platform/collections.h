@@ -6,6 +6,7 @@
 #include "platform/cstring.h"
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <utility>
@@ -45,11 +46,18 @@ using POSITION = struct POSITION__*;
 //
 // Most maps hold a handful of entries (an element's attributes, a menu's
 // breakpoints). The first two entries live in the map itself, so such a map
-// takes no storage of its own; up to kLinearLimit entries a lookup compares
-// the keys one by one, and the hash index is only built past that.
+// takes no storage of its own, and the rest, with their hash index, behind
+// one pointer, so that the map stays small where there are thousands of
+// them; up to kLinearLimit entries a lookup compares the keys one by one,
+// and the hash index is only built past that.
 class CMapStringToString {
 public:
     explicit CMapStringToString(int blockSize = 10) : m_nBlockSize(blockSize > 0 ? blockSize : 10) {}
+    CMapStringToString(const CMapStringToString& other);
+    CMapStringToString& operator=(const CMapStringToString& other);
+    CMapStringToString(CMapStringToString&&) noexcept = default;
+    CMapStringToString& operator=(CMapStringToString&&) noexcept = default;
+    ~CMapStringToString() = default;
 
     INT_PTR GetCount() const { return static_cast<INT_PTR>(m_nCount); }
     bool IsEmpty() const { return m_nCount == 0; }
@@ -57,31 +65,48 @@ public:
     void SetAt(const CString& key, const CString& value);
     // The same, taking the texts over instead of copying them.
     void SetAt(CString&& key, CString&& value);
+    // The same, writing the texts into the storage of the entry they land
+    // in where it has room, so that a map refilled after RemoveAll(true)
+    // allocates nothing for the entries it had before.
+    void SetAtInPlace(std::u16string_view key, std::u16string_view value);
     bool Lookup(const CString& key, CString& value) const;
-    void RemoveAll();
+    // keepStorage leaves the first entries' text storage in place for the
+    // next keys to be written into; by default it is given up.
+    void RemoveAll(bool keepStorage = false);
 
     POSITION GetStartPosition() const;
     void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
 
+    // How many entries live in the map itself.
+    static constexpr size_t kInlineEntryCount = 2;
+
 private:
     using Entry = std::pair<CString, CString>;
-    static constexpr size_t kInlineEntries = 2;
+    static constexpr size_t kInlineEntries = kInlineEntryCount;
     static constexpr size_t kLinearLimit = 8;
 
     // Entries by the order of their keys' first addition.
-    Entry& At(size_t i) { return i < kInlineEntries ? m_inline[i] : m_more[i - kInlineEntries]; }
-    const Entry& At(size_t i) const { return i < kInlineEntries ? m_inline[i] : m_more[i - kInlineEntries]; }
+    Entry& At(size_t i) { return i < kInlineEntries ? m_inline[i] : m_pMore->entries[i - kInlineEntries]; }
+    const Entry& At(size_t i) const { return i < kInlineEntries ? m_inline[i] : m_pMore->entries[i - kInlineEntries]; }
 
     template <class Key, class Value>
     void Set(Key&& key, Value&& value);
     // The index of the entry whose key equals key, or m_nCount.
     size_t Find(const CString& key) const;
+    size_t Find(std::u16string_view key) const;
+    // Adds the entry just added (the last one) to the hash index once the
+    // map has passed kLinearLimit entries.
+    void IndexNewEntry();
+
+    struct More {
+        std::vector<Entry> entries; // the entries after the first two
+        // Empty while the map holds at most kLinearLimit entries.
+        std::unordered_map<std::u16string, size_t> index;
+    };
 
     size_t m_nCount = 0;
     Entry m_inline[kInlineEntries];
-    std::vector<Entry> m_more; // the entries after the first two
-    // Empty while the map holds at most kLinearLimit entries.
-    std::unordered_map<std::u16string, size_t> m_index;
+    std::unique_ptr<More> m_pMore; // made with the third entry
     int m_nBlockSize;
 };
 

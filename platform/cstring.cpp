@@ -1,16 +1,49 @@
 #include "platform/cstring.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <ostream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The address sanitizer would rightly flag the whole-block reads below,
+// which may look past the terminator (never past the 16-byte block it is
+// in, so never onto another page).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALYARD_NO_BLOCK_READS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HALYARD_NO_BLOCK_READS 1
+#endif
 
 size_t WcsLen(const WCHAR* text)
 {
     if (text == nullptr)
         return 0;
-    size_t n = 0;
-    while (text[n] != 0)
-        ++n;
-    return n;
+    const WCHAR* p = text;
+#if defined(__SSE2__) && !defined(HALYARD_NO_BLOCK_READS)
+    // A site text runs to megabytes: look at eight code units at a time
+    // once the reads are aligned to their 16-byte blocks.
+    while (reinterpret_cast<std::uintptr_t>(p) % 16 != 0) {
+        if (*p == 0)
+            return static_cast<size_t>(p - text);
+        ++p;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    for (;; p += 8) {
+        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(p)), zero));
+        if (hits != 0)
+            return static_cast<size_t>(p - text) + static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(hits))) / 2;
+    }
+#else
+    while (*p != 0)
+        ++p;
+    return static_cast<size_t>(p - text);
+#endif
 }
 
 CString::CString(const WCHAR* text)

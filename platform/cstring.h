@@ -35,6 +35,20 @@ public:
     void SetAt(int index, WCHAR ch) { m_text[static_cast<size_t>(index)] = ch; }
 
     CString& operator=(const WCHAR* text);
+    // Replaces the text in the storage it already has where that is big
+    // enough, unlike assigning a new CString, which gives the storage up.
+    void SetString(std::u16string_view text)
+    {
+        // Appending to the emptied text is the cheapest way in; a view into
+        // this very text would be cut short by the emptying, so it is
+        // assigned instead.
+        if (text.data() >= m_text.data() && text.data() <= m_text.data() + m_text.size()) {
+            m_text.assign(text);
+            return;
+        }
+        m_text.clear();
+        m_text.append(text);
+    }
     CString& operator=(WCHAR ch);
     CString& operator+=(const CString& other)
     {

@@ -269,3 +269,37 @@ TEST(SiteReaderRules, ANodeMadeElsewhereGoesWithTheTree)
     xml.Parse(u"<site/>");
     EXPECT_TRUE(xml.m_root.m_childNodes.IsEmpty());
 }
+
+TEST(SiteReaderRules, OneReaderRereadsTextsOfEveryKind)
+{
+    // Each tree is built from the elements of the one before: none of their
+    // names, attributes, contents or children may show through. The root's
+    // attribute map is the one thing a new text does not clear, so the test
+    // clears it.
+    CSiteXml xml;
+    std::mt19937 random(20261223);
+    for (int i = 0; i < 3000; ++i) {
+        xml.m_root.m_attributes.RemoveAll();
+        ExpectSameTree(xml, RandomText(random));
+    }
+}
+
+TEST(SiteReaderRules, ElementsDeletedOutsideTheReaderAreNotReused)
+{
+    std::u16string text = u"<site>";
+    for (int f = 0; f < 20; ++f)
+        text += u"<folder name=\"F\"><page name=\"P\" url=\"p.html\"><bookmark name=\"b\"/></page></folder>";
+    text += u"</site>";
+
+    CSiteXml xml;
+    xml.Parse(text.c_str());
+    xml.m_root.m_childNodes.GetHead()->DeleteChildren();
+    ExpectSameTree(xml, text);
+
+    delete xml.m_root.m_childNodes.RemoveHead();
+    ExpectSameTree(xml, text);
+
+    xml.m_root.DeleteChildren();
+    ExpectSameTree(xml, text);
+    EXPECT_EQ(xml.m_root.m_childNodes.GetCount(), 20);
+}
