@@ -1,19 +1,57 @@
 // A site-structure text from the host: any text parses, every element can
-// be walked and the tree goes away, whatever its depth.
+// be walked and the tree goes away, whatever its depth. A reader that read
+// another text first, and so builds the tree from that text's elements,
+// gives the same tree as a new reader.
 #include "core/site_walk.h"
 #include "core/site_xml.h"
 #include "fuzz_input.h"
 
+#include <string>
+
+namespace {
+
+// Every element's texts and attributes, in document order, with the depth.
+std::u16string Describe(CSiteXml& reader)
+{
+    std::u16string out;
+    WalkSiteTree(
+        reader, reader.m_root,
+        [&out](CSiteNode& node, size_t depth, bool) {
+            out += std::u16string(depth % 64, u' ') + node.m_strName.Str() + u'|' + node.m_strAttributes.Str() +
+                   u'|' + node.m_strContent.Str();
+            CString key;
+            CString value;
+            for (POSITION p = node.m_attributes.GetStartPosition(); p != nullptr;) {
+                node.m_attributes.GetNextAssoc(p, key, value);
+                out += u'|' + key.Str() + u'=' + value.Str();
+            }
+            out += u'\n';
+        },
+        [](CSiteNode&, size_t) {});
+    return out;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const CString text = halyard::fuzz::Utf16Of(data, size);
+    const CString later = text.Mid(text.GetLength() / 2);
+
     CSiteXml reader;
     reader.Parse(text);
-    size_t elements = 0;
-    WalkSiteTree(
-        reader, reader.m_root, [&elements](CSiteNode&, size_t, bool) { ++elements; }, [](CSiteNode&, size_t) {});
-    if (elements == 0)
+    const std::u16string first = Describe(reader);
+    if (first.empty())
         std::abort(); // the root is always there
-    reader.Parse(text); // parsing again replaces the tree
+    reader.Parse(text);
+    if (Describe(reader) != first)
+        std::abort(); // parsing again gives the same tree
+
+    reader.m_root.m_attributes.RemoveAll(); // a new text leaves the root's map
+    reader.Parse(later);
+    CSiteXml fresh;
+    fresh.Parse(later);
+    if (Describe(reader) != Describe(fresh))
+        std::abort();
     return 0;
 }
