@@ -6,6 +6,7 @@
 
 #include "core/record_limits.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,23 +30,16 @@ void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source)
     target.m_strLinkText = source.m_strLinkText;
 }
 
-// Moves the child arrays of every element of items into holders at the end
-// of pending, then empties items. The elements of items then hold nothing
-// below them, so releasing them does not descend.
-void DetachChildren(CMenuBarItemArray& items, std::vector<CMenuBarItem>& pending)
+// Gives the text's storage back now instead of when its item goes, and
+// leaves it empty.
+void ReleaseText(CString& text) noexcept
 {
-    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        CMenuBarItemArray& children = items[i].m_children;
-        if (children.IsEmpty())
-            continue;
-        pending.emplace_back();
-        pending.back().m_children.Swap(children);
-    }
-    items.RemoveAll();
+    std::destroy_at(&text);
+    std::construct_at(&text);
 }
 
-// The preorder of storing and loading: the array being worked through and
-// the index of its next element.
+// The preorder of storing, loading and releasing: the array being worked
+// through and the index of its next element.
 template <class Array>
 struct ArrayCursor {
     Array* items;
@@ -65,8 +59,8 @@ void StoreItemArray(CArchive& archive, const CMenuBarItemArray& items)
             continue;
         }
         const CMenuBarItem& item = (*top.items)[top.next++];
-        archive << item.m_strText << item.m_strUrl << item.m_strTarget << item.m_strIcon << item.m_strLinkText;
-        archive.WriteCount(static_cast<DWORD>(item.m_children.GetSize()));
+        archive.WriteTextsAndCount(static_cast<DWORD>(item.m_children.GetSize()), item.m_strText, item.m_strUrl,
+                                   item.m_strTarget, item.m_strIcon, item.m_strLinkText);
         if (!item.m_children.IsEmpty())
             open.push_back({&item.m_children, 0});
     }
@@ -78,6 +72,12 @@ void StoreItemArray(CArchive& archive, const CMenuBarItemArray& items)
 void LoadCount(CArchive& archive, CMenuBarItemArray& items)
 {
     const DWORD count = archive.ReadCount();
+    if (count == 0) {
+        // Most items are links without children: nothing to check or size.
+        if (!items.IsEmpty())
+            items.RemoveAll();
+        return;
+    }
     RequireRoomFor(archive, count, kMinimumItemBytes);
     items.SetSize(static_cast<INT_PTR>(count));
 }
@@ -122,21 +122,6 @@ CMenuBarItem::CMenuBarItem(CMenuBarItem&& source) noexcept
     m_children.Swap(source.m_children);
 }
 
-CMenuBarItem::~CMenuBarItem()
-{
-    if (m_children.IsEmpty())
-        return;
-    // Every holder in pending owns one detached child array; taking a holder
-    // apart detaches the arrays below it in turn.
-    std::vector<CMenuBarItem> pending;
-    DetachChildren(m_children, pending);
-    while (!pending.empty()) {
-        CMenuBarItem holder(std::move(pending.back()));
-        pending.pop_back();
-        DetachChildren(holder.m_children, pending);
-    }
-}
-
 CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& source)
 {
     if (&source == this)
@@ -163,6 +148,33 @@ void CMenuBarItem::Serialize(CArchive& archive)
 {
     ExchangeStrings(archive, *this);
     SerializeItemArray(archive, m_children);
+}
+
+void ReleaseItemArray(CMenuBarItemArray& items)
+{
+    // Texts are released in document order, each array once the items
+    // below it are: the order in which loading allocated them, which the
+    // heap takes apart faster than the reverse.
+    std::vector<ArrayCursor<CMenuBarItemArray>> open;
+    if (!items.IsEmpty())
+        open.push_back({&items, 0});
+    while (!open.empty()) {
+        ArrayCursor<CMenuBarItemArray>& top = open.back();
+        if (top.next == top.items->GetSize()) {
+            // Its items now hold no texts and no children.
+            top.items->RemoveAll();
+            open.pop_back();
+            continue;
+        }
+        CMenuBarItem& item = (*top.items)[top.next++];
+        ReleaseText(item.m_strText);
+        ReleaseText(item.m_strUrl);
+        ReleaseText(item.m_strTarget);
+        ReleaseText(item.m_strIcon);
+        ReleaseText(item.m_strLinkText);
+        if (!item.m_children.IsEmpty())
+            open.push_back({&item.m_children, 0});
+    }
 }
 
 void CopyItemArray(CMenuBarItemArray& target, const CMenuBarItemArray& source)

@@ -9,15 +9,28 @@
 class CMenuBarItem;
 using CMenuBarItemArray = CArray<CMenuBarItem>;
 
+// Empties items, releasing every text and array below them in document
+// order, without recursion.
+void ReleaseItemArray(CMenuBarItemArray& items);
+
 class CMenuBarItem {
 public:
-    CMenuBarItem() = default;
+    // Written out rather than defaulted: arrays build their elements as
+    // TYPE(), which for a defaulted constructor zero-fills the whole item
+    // before its members initialise themselves anyway.
+    CMenuBarItem() noexcept {}
     CMenuBarItem(const CMenuBarItem& source);
     CMenuBarItem(CMenuBarItem&& source) noexcept;
     CMenuBarItem& operator=(const CMenuBarItem& source);
     CMenuBarItem& operator=(CMenuBarItem&& source) noexcept;
-    // Releases the subtree level by level, so that any depth is fine.
-    ~CMenuBarItem();
+    // Releases the subtree without recursion, so that any depth is fine.
+    // Inline: arrays destroy their items one by one, and most have no
+    // children.
+    ~CMenuBarItem()
+    {
+        if (!m_children.IsEmpty())
+            ReleaseItemArray(m_children);
+    }
 
     bool IsHeader() const { return m_strUrl == u"PARENT"; }
 

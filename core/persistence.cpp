@@ -73,7 +73,7 @@ void CSitoraExtension::Serialize(CArchive& archive)
     if (archive.IsStoring()) {
         archive << kRecordVersion;
     } else {
-        m_items.SetSize(0);
+        ReleaseItemArray(m_items); // the menu held before goes first
         LONG version = 0;
         archive >> version; // any version is read in the same layout
     }

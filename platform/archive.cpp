@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -32,7 +33,31 @@ void ReadUnits(CArchive& archive, WCHAR* units, DWORD length)
 }
 } // namespace
 
-CArchive::CArchive(CFile* file, UINT mode) : m_pFile(file), m_bLoading((mode & load) != 0), m_buffer(kBufferSize) {}
+void CArchive::CopyLong(BYTE* out, const BYTE* in, size_t count)
+{
+    std::memcpy(out, in, count);
+}
+
+void CArchive::AssignUnits(CString& text, const BYTE* bytes, size_t length)
+{
+    // The bytes need not be aligned for code units, so they are copied to
+    // the stack first. Out of line, the copy into the string does not know
+    // how short it is (see CopyShort). A new text takes the storage that
+    // the string's own growth rule gives it: most captions and addresses
+    // then get blocks of one size, which the heap reuses and merges best.
+    if (length == 0) {
+        text.Empty();
+        return;
+    }
+    WCHAR units[0xFF];
+    CopyShort(units, bytes, 2 * length);
+    text.SetString(std::u16string_view(units, length));
+}
+
+CArchive::CArchive(CFile* file, UINT mode)
+    : m_pFile(file), m_bLoading((mode & load) != 0), m_buffer(kBufferSize), m_pIn(m_buffer.data())
+{
+}
 
 CArchive::~CArchive()
 {
@@ -88,14 +113,20 @@ void CArchive::WriteThroughFile(const void* buffer, UINT count)
     m_nBufferFill += count;
 }
 
-void CArchive::FillBuffer(size_t wanted)
+void CArchive::RefillBuffer(size_t wanted)
 {
-    // Keep the unread tail, then read until the wanted bytes are there or the
-    // file ends.
-    const size_t tail = m_nBufferFill - m_nBufferPos;
-    std::memmove(m_buffer.data(), m_buffer.data() + m_nBufferPos, tail);
+    // A file held in memory is read in place, all of what is left of it at
+    // once; any other is read into the buffer until the wanted bytes are
+    // there or the file ends.
     m_nBufferPos = 0;
-    m_nBufferFill = tail;
+    const std::span<const BYTE> lent = m_pFile->LendBytes(SIZE_MAX);
+    if (!lent.empty()) {
+        m_pIn = lent.data();
+        m_nBufferFill = lent.size();
+        return;
+    }
+    m_pIn = m_buffer.data();
+    m_nBufferFill = 0;
     while (m_nBufferFill < wanted) {
         const UINT n = m_pFile->Read(m_buffer.data() + m_nBufferFill, static_cast<UINT>(kBufferSize - m_nBufferFill));
         if (n == 0)
@@ -112,12 +143,12 @@ void CArchive::ReadThroughFile(void* buffer, UINT count)
     size_t done = 0;
     while (done < count) {
         if (m_nBufferPos == m_nBufferFill) {
-            FillBuffer(std::min<size_t>(count - done, kBufferSize));
+            RefillBuffer(std::min<size_t>(count - done, kBufferSize));
             if (m_nBufferFill == 0)
                 ThrowEndOfFile();
         }
         const size_t n = std::min(count - done, m_nBufferFill - m_nBufferPos);
-        std::memcpy(out + done, m_buffer.data() + m_nBufferPos, n);
+        std::memcpy(out + done, m_pIn + m_nBufferPos, n);
         m_nBufferPos += n;
         m_nOffset += n;
         done += n;
@@ -191,7 +222,7 @@ void CArchive::WriteCount(DWORD count)
     }
 }
 
-DWORD CArchive::ReadCount()
+DWORD CArchive::ReadLongCount()
 {
     WORD shortCount = 0;
     *this >> shortCount;

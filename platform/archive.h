@@ -1,5 +1,6 @@
 // The host's project archive: a buffered stream of little-endian primitives
-// over a CFile, with the library's encodings of counts and strings. A read
+// over a CFile, with the library's encodings of counts and strings. A file
+// held in memory is read in place rather than through the buffer. A read
 // past the end raises CArchiveException with cause endOfFile and the offset
 // at which the bytes ran out.
 #pragma once
@@ -8,6 +9,7 @@
 #include "platform/file.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -62,7 +64,7 @@ public:
     void Read(void* buffer, UINT count)
     {
         if (m_bLoading && count <= m_nBufferFill - m_nBufferPos) {
-            std::memcpy(buffer, m_buffer.data() + m_nBufferPos, count);
+            std::memcpy(buffer, m_pIn + m_nBufferPos, count);
             m_nBufferPos += count;
             m_nOffset += count;
             return;
@@ -84,12 +86,7 @@ public:
             const size_t length = static_cast<size_t>(text.GetLength());
             const size_t size = 4 + 2 * length;
             if (length < 0xFF && !m_bLoading && size <= m_buffer.size() - m_nBufferFill) {
-                BYTE* out = m_buffer.data() + m_nBufferFill;
-                out[0] = 0xFF;
-                out[1] = 0xFE;
-                out[2] = 0xFF;
-                out[3] = static_cast<BYTE>(length);
-                CopyShort(out + 4, text.GetString(), 2 * length);
+                PutShortString(m_buffer.data() + m_nBufferFill, text);
                 m_nBufferFill += size;
                 m_nOffset += size;
                 return *this;
@@ -98,23 +95,53 @@ public:
         return WriteString(text);
     }
 
+    // Stores the texts in order as operator<< does, then count as
+    // WriteCount does: the fields of one record entry. When every text is
+    // shorter than 255 code units and the whole entry fits in the buffer,
+    // as nearly every entry does, the buffer is checked once for all of it.
+    template <class... Texts>
+    void WriteTextsAndCount(DWORD count, const Texts&... texts)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            const bool allShort = ((texts.GetLength() < 0xFF) && ...);
+            const size_t size = (size_t{2} + ... + (4 + 2 * static_cast<size_t>(texts.GetLength())));
+            if (allShort && count < 0xFFFF && !m_bLoading && size <= m_buffer.size() - m_nBufferFill) {
+                BYTE* out = m_buffer.data() + m_nBufferFill;
+                ((out = PutShortString(out, texts)), ...);
+                out[0] = static_cast<BYTE>(count);
+                out[1] = static_cast<BYTE>(count >> 8);
+                m_nBufferFill += size;
+                m_nOffset += size;
+                return;
+            }
+        }
+        (*this << ... << texts);
+        WriteCount(count);
+    }
+
     CArchive& operator>>(BYTE& value);
     CArchive& operator>>(WORD& value);
     CArchive& operator>>(LONG& value);
     CArchive& operator>>(DWORD& value);
     CArchive& operator>>(CString& text)
     {
-        // The same form, read in one look when the whole string is buffered.
+        // The same form, read in one look when the whole string is buffered:
+        // as a little-endian word the first four bytes are the mark FF FE FF
+        // under the length byte.
         if constexpr (std::endian::native == std::endian::little) {
-            const BYTE* in = m_buffer.data() + m_nBufferPos;
             const size_t buffered = m_nBufferFill - m_nBufferPos;
-            if (m_bLoading && buffered >= 4 && in[0] == 0xFF && in[1] == 0xFE && in[2] == 0xFF && in[3] < 0xFF &&
-                4 + 2 * size_t{in[3]} <= buffered) {
-                const int length = in[3];
-                CopyShort(text.GetBufferSetLength(length), in + 4, 2 * static_cast<size_t>(length));
-                m_nBufferPos += 4 + 2 * static_cast<size_t>(length);
-                m_nOffset += 4 + 2 * static_cast<ULONGLONG>(length);
-                return *this;
+            if (m_bLoading && buffered >= 4) {
+                const BYTE* in = m_pIn + m_nBufferPos;
+                std::uint32_t head;
+                std::memcpy(&head, in, 4);
+                const size_t length = head >> 24;
+                const size_t size = 4 + 2 * length;
+                if ((head & 0xFFFFFF) == 0xFFFEFF && length < 0xFF && size <= buffered) {
+                    AssignUnits(text, in + 4, length);
+                    m_nBufferPos += size;
+                    m_nOffset += size;
+                    return *this;
+                }
             }
         }
         return ReadString(text);
@@ -122,37 +149,80 @@ public:
 
     // Below 0xFFFF: two bytes; otherwise 0xFFFF and four bytes.
     void WriteCount(DWORD count);
-    DWORD ReadCount();
+    DWORD ReadCount()
+    {
+        // Nearly every count is short and already buffered.
+        if (m_bLoading && m_nBufferFill - m_nBufferPos >= 2) {
+            const BYTE* in = m_pIn + m_nBufferPos;
+            const DWORD count = in[0] | (DWORD{in[1]} << 8);
+            if (count != 0xFFFF) {
+                m_nBufferPos += 2;
+                m_nOffset += 2;
+                return count;
+            }
+        }
+        return ReadLongCount();
+    }
 
     [[noreturn]] void ThrowEndOfFile() const;
 
 private:
     // Copies the few bytes of a short string. Knowing them to be fewer than
-    // 512, the compiler would copy them with a string instruction, which is
-    // slow to start on many processors; pieces of sixteen bytes are not.
+    // 512, the compiler would turn a copy or a loop of pieces into a string
+    // instruction, which is slow to start on many processors. Up to 64 bytes
+    // (nearly every caption, address and icon name) are copied in at most
+    // four pieces, the last ones ending where the bytes end and overlapping
+    // those before them; longer ones are left to the library's copy.
     static void CopyShort(void* to, const void* from, size_t count)
     {
         auto* out = static_cast<BYTE*>(to);
         const auto* in = static_cast<const BYTE*>(from);
-        for (; count >= 16; count -= 16, out += 16, in += 16)
+        if (count > 64) {
+            CopyLong(out, in, count);
+        } else if (count > 32) {
             std::memcpy(out, in, 16);
-        if (count >= 8) {
+            std::memcpy(out + 16, in + 16, 16);
+            std::memcpy(out + count - 32, in + count - 32, 16);
+            std::memcpy(out + count - 16, in + count - 16, 16);
+        } else if (count >= 16) {
+            std::memcpy(out, in, 16);
+            std::memcpy(out + count - 16, in + count - 16, 16);
+        } else if (count >= 8) {
             std::memcpy(out, in, 8);
-            count -= 8, out += 8, in += 8;
-        }
-        if (count >= 4) {
+            std::memcpy(out + count - 8, in + count - 8, 8);
+        } else if (count >= 4) {
             std::memcpy(out, in, 4);
-            count -= 4, out += 4, in += 4;
-        }
-        if (count >= 2) {
+            std::memcpy(out + count - 4, in + count - 4, 4);
+        } else if (count >= 2) {
             std::memcpy(out, in, 2);
-            count -= 2, out += 2, in += 2;
-        }
-        if (count != 0)
+            std::memcpy(out + count - 2, in + count - 2, 2);
+        } else if (count != 0) {
             *out = *in;
+        }
+    }
+    // Out of line, so that the copy does not know how short it is.
+    static void CopyLong(BYTE* out, const BYTE* in, size_t count);
+
+    // Puts a string shorter than 255 code units at out in the short form
+    // (see operator<<) and answers the byte after it.
+    static BYTE* PutShortString(BYTE* out, const CString& text)
+    {
+        const size_t length = static_cast<size_t>(text.GetLength());
+        out[0] = 0xFF;
+        out[1] = 0xFE;
+        out[2] = 0xFF;
+        out[3] = static_cast<BYTE>(length);
+        CopyShort(out + 4, text.GetString(), 2 * length);
+        return out + 4 + 2 * length;
     }
 
-    void FillBuffer(size_t wanted);
+    // Makes text the length (below 255) code units whose little-endian
+    // bytes start at bytes, with at most one allocation and no zero-filling.
+    static void AssignUnits(CString& text, const BYTE* bytes, size_t length);
+
+    DWORD ReadLongCount();
+    // Called when every buffered byte is read.
+    void RefillBuffer(size_t wanted);
     void WriteThroughFile(const void* buffer, UINT count);
     CArchive& WriteString(const CString& text);
     CArchive& ReadString(CString& text);
@@ -161,8 +231,11 @@ private:
     CFile* m_pFile;
     bool m_bLoading;
     std::vector<BYTE> m_buffer;
+    // When loading, the bytes being read: the buffer, or the bytes that a
+    // file held in memory lends.
+    const BYTE* m_pIn;
     size_t m_nBufferPos = 0;  // next byte to read, when loading
-    size_t m_nBufferFill = 0; // bytes in the buffer
+    size_t m_nBufferFill = 0; // bytes in the buffer (or lent)
     ULONGLONG m_nOffset = 0;
     bool m_bClosed = false;
 };

@@ -142,6 +142,14 @@ UINT CMemFile::Read(void* buffer, UINT count)
     return static_cast<UINT>(n);
 }
 
+std::span<const BYTE> CMemFile::LendBytes(size_t count)
+{
+    const size_t n = std::min(count, m_bytes.size() - m_nPosition);
+    const BYTE* bytes = m_bytes.data() + m_nPosition;
+    m_nPosition += n;
+    return {bytes, n};
+}
+
 void CMemFile::Write(const void* buffer, UINT count)
 {
     if (count == 0)

@@ -5,6 +5,7 @@
 #include "platform/cstring.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 using ULONGLONG = std::uint64_t;
@@ -46,6 +47,11 @@ public:
     virtual ULONGLONG GetLength() const;
     virtual void Flush();
     virtual void Close();
+    // A file held in memory lends its bytes instead of copying them: up to
+    // count of them from the position on, which then moves past them. They
+    // stay valid until the file is written to or destroyed. Other files lend
+    // none; their bytes are read with Read.
+    virtual std::span<const BYTE> LendBytes(size_t) { return {}; }
 
     const CString& GetFilePath() const { return m_strFileName; }
 
@@ -70,6 +76,7 @@ public:
     ULONGLONG GetLength() const override { return m_bytes.size(); }
     void Flush() override {}
     void Close() override {}
+    std::span<const BYTE> LendBytes(size_t count) override;
 
     void SeekToBegin() { m_nPosition = 0; }
     const std::vector<BYTE>& GetBytes() const { return m_bytes; }

@@ -1,13 +1,19 @@
 // Strings that run across the archive's buffer, stored and loaded: the
-// bytes must be the same whichever way a string reaches the file.
+// bytes must be the same whichever way a string reaches the file, and a
+// record must load the same from a memory file, which the archive reads in
+// place, and from a file read piece by piece into the archive's buffer.
 #include "platform/archive.h"
+#include "platform/piece_file.h"
 #include "support/record_bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 using halyard::test::Bytes;
+using halyard::test::PieceFile;
 using halyard::test::RecordWriter;
 
 namespace {
@@ -25,6 +31,17 @@ std::vector<CString> ManyTexts()
     }
     return texts;
 }
+
+struct FileKind {
+    const char* name;
+    std::function<std::unique_ptr<CFile>(const Bytes&)> open;
+};
+
+// Pieces of 1 000 bytes leave strings across every refill of the buffer.
+const FileKind kFileKinds[] = {
+    {"memory file", [](const Bytes& bytes) { return std::make_unique<CMemFile>(bytes.data(), bytes.size()); }},
+    {"file read in pieces", [](const Bytes& bytes) { return std::make_unique<PieceFile>(bytes, 1000); }},
+};
 
 } // namespace
 
@@ -44,16 +61,19 @@ TEST(CArchiveBuffer, StringsAcrossTheBufferStoreAsTheirEncodingAndLoadBack)
     ASSERT_GT(file.GetBytes().size(), 3 * 4096u);
     EXPECT_EQ(file.GetBytes(), expected.Get());
 
-    CMemFile input(expected.Get().data(), expected.Get().size());
-    CArchive archive(&input, CArchive::load);
-    for (const CString& text : texts) {
-        CString loaded(u"old");
-        BYTE marker = 0;
-        archive >> loaded >> marker;
-        ASSERT_EQ(loaded, text) << "length " << text.GetLength();
-        ASSERT_EQ(marker, 0x5A);
+    for (const FileKind& kind : kFileKinds) {
+        const std::unique_ptr<CFile> input = kind.open(expected.Get());
+        CArchive archive(input.get(), CArchive::load);
+        for (const CString& text : texts) {
+            CString loaded(u"old");
+            BYTE marker = 0;
+            archive >> loaded >> marker;
+            ASSERT_EQ(loaded, text) << kind.name << ", length " << text.GetLength();
+            ASSERT_EQ(marker, 0x5A) << kind.name;
+        }
+        EXPECT_EQ(archive.GetOffset(), expected.Get().size()) << kind.name;
+        EXPECT_EQ(archive.GetRemainingLength(), 0u) << kind.name;
     }
-    EXPECT_EQ(archive.GetOffset(), expected.Get().size());
 }
 
 TEST(CArchiveBuffer, AStringCutShortKeepsTheOldTextAndNamesTheEnd)
@@ -61,15 +81,30 @@ TEST(CArchiveBuffer, AStringCutShortKeepsTheOldTextAndNamesTheEnd)
     // The whole string would fit the buffer, but the record ends inside it.
     Bytes bytes = RecordWriter().String(CString(u"Hosting services")).Get();
     bytes.resize(bytes.size() - 3);
-    CMemFile input(bytes.data(), bytes.size());
-    CArchive archive(&input, CArchive::load);
-    CString text(u"kept");
-    try {
-        archive >> text;
-        FAIL() << "no end-of-file error";
-    } catch (const CArchiveException& error) {
-        EXPECT_EQ(error.m_cause, CArchiveException::endOfFile);
-        EXPECT_EQ(error.m_nOffset, bytes.size());
+    for (const FileKind& kind : kFileKinds) {
+        const std::unique_ptr<CFile> input = kind.open(bytes);
+        CArchive archive(input.get(), CArchive::load);
+        CString text(u"kept");
+        try {
+            archive >> text;
+            ADD_FAILURE() << kind.name << ": no end-of-file error";
+        } catch (const CArchiveException& error) {
+            EXPECT_EQ(error.m_cause, CArchiveException::endOfFile) << kind.name;
+            EXPECT_EQ(error.m_nOffset, bytes.size()) << kind.name;
+        }
+        EXPECT_EQ(text, u"kept") << kind.name;
     }
-    EXPECT_EQ(text, u"kept");
+}
+
+TEST(CArchiveBuffer, AMemoryFileLendsItsBytesFromThePosition)
+{
+    const Bytes bytes{1, 2, 3, 4, 5};
+    CMemFile file(bytes.data(), bytes.size());
+    const std::span<const BYTE> first = file.LendBytes(2);
+    EXPECT_EQ(Bytes(first.begin(), first.end()), (Bytes{1, 2}));
+    EXPECT_EQ(file.GetPosition(), 2u);
+    const std::span<const BYTE> rest = file.LendBytes(100);
+    EXPECT_EQ(Bytes(rest.begin(), rest.end()), (Bytes{3, 4, 5}));
+    EXPECT_EQ(file.GetPosition(), 5u);
+    EXPECT_TRUE(file.LendBytes(1).empty());
 }
