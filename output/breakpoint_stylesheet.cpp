@@ -1,33 +1,49 @@
 // Font-size rules for one responsive breakpoint, from the sizes kept for it.
 #include "core/sitora_extension.h"
 #include "output/style_format.h"
+#include "output/text_template.h"
 
 #include <string_view>
 
 namespace {
 
-using namespace std::string_view_literals;
+enum Slot : unsigned char { kMainPx, kSubPx, kSlotCount };
 
-void Put(CString& text, std::u16string_view part)
-{
-    text.Append(part.data(), static_cast<int>(part.size()));
-}
-
-// One rule that sets the font size, and for the icons also the width, to the
+// Each rule sets the font size, and for the icons also the width, to the
 // same pixel number.
-void AppendSizeRule(CString& text, std::u16string_view selector, const CString& pixels, bool withWidth)
-{
-    Put(text, selector);
-    Put(text, u"\r\n{\r\n   font-size: "sv);
-    text += pixels;
-    Put(text, u"px;\r\n"sv);
-    if (withWidth) {
-        Put(text, u"   width: "sv);
-        text += pixels;
-        Put(text, u"px;\r\n"sv);
-    }
-    Put(text, u"}\r\n"sv);
-}
+constexpr TextPiece kRules[] = {
+    {u"#$ID$, #$ID$ > li > a\r\n"
+     u"{\r\n"
+     u"   font-size: ",
+     kMainPx},
+    {u"px;\r\n"
+     u"}\r\n"
+     u".$ID$-submenu > li > a\r\n"
+     u"{\r\n"
+     u"   font-size: ",
+     kSubPx},
+    {u"px;\r\n"
+     u"}\r\n"
+     u"#$ID$ .main-icon\r\n"
+     u"{\r\n"
+     u"   font-size: ",
+     kMainPx},
+    {u"px;\r\n"
+     u"   width: ",
+     kMainPx},
+    {u"px;\r\n"
+     u"}\r\n"
+     u"#$ID$ .sub-icon\r\n"
+     u"{\r\n"
+     u"   font-size: ",
+     kSubPx},
+    {u"px;\r\n"
+     u"   width: ",
+     kSubPx},
+    {u"px;\r\n"
+     u"}\r\n",
+     kNoSlot},
+};
 
 } // namespace
 
@@ -36,28 +52,22 @@ CString CSitoraExtension::GetBreakPointCSS(int, int, int breakpoint, int)
 {
     int mainSize = m_nFontSize;
     int subSize = 0;
+    WCHAR digits[kMaxDecimalUnits];
+    const CString key(std::u16string_view(digits, static_cast<size_t>(WriteDecimal(digits, breakpoint) - digits)));
     CString sizes;
-    if (m_breakpointData.Lookup(IntToString(breakpoint), sizes)) {
-        // Reading a number stops at the next "|", so the text after the first
-        // separator reads as the second field.
-        const int separator = sizes.Find(u'|');
-        const CString mainField = separator < 0 ? sizes : sizes.Left(separator);
-        const CString subField = separator < 0 ? CString() : sizes.Mid(separator + 1);
-        mainSize = _wtoi(mainField);
+    if (m_breakpointData.Lookup(key, sizes)) {
+        // Reading a number stops at the "|" after it (or at the end), so the
+        // first field reads from the start of the entry and the second from
+        // just after the first separator.
+        const size_t separator = sizes.View().find(u'|');
+        mainSize = _wtoi(sizes.GetString());
         if (mainSize == 0)
             mainSize = m_nFontSize;
-        subSize = _wtoi(subField);
+        subSize = separator == std::u16string_view::npos ? 0 : _wtoi(sizes.GetString() + separator + 1);
     }
     if (subSize == 0)
         subSize = m_nSubFontSize;
 
-    const CString main = FontSizeToCSS(mainSize);
-    const CString sub = FontSizeToCSS(subSize);
-    CString text;
-    text.Reserve(256);
-    AppendSizeRule(text, u"#$ID$, #$ID$ > li > a"sv, main, false);
-    AppendSizeRule(text, u".$ID$-submenu > li > a"sv, sub, false);
-    AppendSizeRule(text, u"#$ID$ .main-icon"sv, main, true);
-    AppendSizeRule(text, u"#$ID$ .sub-icon"sv, sub, true);
-    return text;
+    const std::u16string_view values[kSlotCount] = {FontSizePixels(mainSize), FontSizePixels(subSize)};
+    return FillTemplate<kRules>(values);
 }

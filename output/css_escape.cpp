@@ -9,6 +9,14 @@ bool NeedsEscape(WCHAR ch)
 
 } // namespace
 
+bool NeedsCssEscapes(std::u16string_view text)
+{
+    for (const WCHAR ch : text)
+        if (NeedsEscape(ch))
+            return true;
+    return false;
+}
+
 CString EscapeCssString(const CString& text)
 {
     CString escaped;
@@ -18,11 +26,15 @@ CString EscapeCssString(const CString& text)
             escaped += ch;
             continue;
         }
-        // The trailing blank ends the escape, so a following hex digit or
-        // blank in the name is not read as part of it.
-        CString code;
-        code.Format(u"\\%X ", static_cast<unsigned int>(ch));
-        escaped += code;
+        // Every escaped code is below 128: one or two digits. The trailing
+        // blank ends the escape, so a following hex digit or blank in the
+        // name is not read as part of it.
+        const char hex[] = "0123456789ABCDEF";
+        escaped += u'\\';
+        if (ch >= 16)
+            escaped += static_cast<WCHAR>(hex[ch >> 4]);
+        escaped += static_cast<WCHAR>(hex[ch & 15]);
+        escaped += u' ';
     }
     return escaped;
 }

@@ -2,6 +2,8 @@
 // and the script tags the page head needs. "$ID$" is replaced by the host
 // with the instance's identifier, which makes the function names unique.
 #include "core/sitora_extension.h"
+#include "output/text_template.h"
+#include "output/text_writer.h"
 
 #include <string_view>
 
@@ -9,152 +11,127 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::u16string_view kLineEnd = u"\r\n"sv;
+enum Slot : unsigned char { kEventSlot, kLeaveHandlerSlot, kSlotCount };
 
-// Everything up to the line that binds the handlers. The odd spacing is the
-// published text and is kept as it is.
-constexpr std::u16string_view kFunctionLines[] = {
-    u"   function openMenu_$ID$( $el ) ",
-    u"   {",
-    u"      var $submenu = $el.find( 'ul.$ID$-submenu' );",
-    u"      if ($submenu) ",
-    u"      {",
-    u"         $el.addClass('$ID$-open');",
-    u"         if (positionMenu_$ID$($el) === 'up') ",
-    u"         {",
-    u"            $el.addClass('$ID$-open-up');",
-    u"         }",
-    u"         else ",
-    u"         {",
-    u"           $el.addClass('$ID$-open-down');",
-    u"         }",
-    u"      }",
-    u"   }",
-    u"   function closeMenu_$ID$($el) ",
-    u"   {",
-    u"      var $submenu = $el.find('ul.$ID$-submenu');",
-    u"      if ($submenu ) ",
-    u"      {",
-    u"         $el.removeClass('$ID$-open');",
-    u"         $el.removeClass('$ID$-open-down');",
-    u"         $el.removeClass('$ID$-open-up');",
-    u"      }",
-    u"   }",
-    u"   function positionMenu_$ID$($el) ",
-    u"   {",
-    u"      var vh = 0;",
-    u"      if (typeof window.innerWidth != 'undefined') ",
-    u"      {",
-    u"         vh = window.innerHeight;",
-    u"      }",
-    u"      else ",
-    u"      if (typeof document.documentElement != 'undefined' && typeof document.documentElement.clientWidth != 'undefined' && document.documentElement.clientWidth != 0) ",
-    u"      {",
-    u"         vh = document.documentElement.clientHeight;",
-    u"      }",
-    u"      else ",
-    u"      {",
-    u"         vh = document.getElementsByTagName('body')[0].clientHeight;",
-    u"      }",
-    u"      var rect = $el.get(0).getBoundingClientRect();",
-    u"      var up = rect.top;",
-    u"      var down = vh - up - $el.outerHeight();",
-    u"      return (down <= up ? 'up' : 'down');",
-    u"   }",
-};
-
-// The handler that runs on entering (hover) or clicking (click) a main item:
-// close every main item of this menu, then open the one concerned.
-constexpr std::u16string_view kOpenHandlerLines[] = {
-    u"   {",
-    u"      event.preventDefault();",
-    u"      $('#$ID$ > li').each(function()",
-    u"      {",
-    u"         closeMenu_$ID$($(this));",
-    u"      });",
-    u"      openMenu_$ID$($(this));",
+// The script, line by line; every line ends with CR LF. The odd spacing is
+// the published text and is kept as it is. The handler bound to the main
+// items runs on entering (hover) or clicking (click) one: it closes every
+// main item of this menu, then opens the one concerned.
+constexpr TextPiece kScript[] = {
+    {u"   function openMenu_$ID$( $el ) \r\n"
+     u"   {\r\n"
+     u"      var $submenu = $el.find( 'ul.$ID$-submenu' );\r\n"
+     u"      if ($submenu) \r\n"
+     u"      {\r\n"
+     u"         $el.addClass('$ID$-open');\r\n"
+     u"         if (positionMenu_$ID$($el) === 'up') \r\n"
+     u"         {\r\n"
+     u"            $el.addClass('$ID$-open-up');\r\n"
+     u"         }\r\n"
+     u"         else \r\n"
+     u"         {\r\n"
+     u"           $el.addClass('$ID$-open-down');\r\n"
+     u"         }\r\n"
+     u"      }\r\n"
+     u"   }\r\n"
+     u"   function closeMenu_$ID$($el) \r\n"
+     u"   {\r\n"
+     u"      var $submenu = $el.find('ul.$ID$-submenu');\r\n"
+     u"      if ($submenu ) \r\n"
+     u"      {\r\n"
+     u"         $el.removeClass('$ID$-open');\r\n"
+     u"         $el.removeClass('$ID$-open-down');\r\n"
+     u"         $el.removeClass('$ID$-open-up');\r\n"
+     u"      }\r\n"
+     u"   }\r\n"
+     u"   function positionMenu_$ID$($el) \r\n"
+     u"   {\r\n"
+     u"      var vh = 0;\r\n"
+     u"      if (typeof window.innerWidth != 'undefined') \r\n"
+     u"      {\r\n"
+     u"         vh = window.innerHeight;\r\n"
+     u"      }\r\n"
+     u"      else \r\n"
+     u"      if (typeof document.documentElement != 'undefined' && typeof document.documentElement.clientWidth != 'undefined' && document.documentElement.clientWidth != 0) \r\n"
+     u"      {\r\n"
+     u"         vh = document.documentElement.clientHeight;\r\n"
+     u"      }\r\n"
+     u"      else \r\n"
+     u"      {\r\n"
+     u"         vh = document.getElementsByTagName('body')[0].clientHeight;\r\n"
+     u"      }\r\n"
+     u"      var rect = $el.get(0).getBoundingClientRect();\r\n"
+     u"      var up = rect.top;\r\n"
+     u"      var down = vh - up - $el.outerHeight();\r\n"
+     u"      return (down <= up ? 'up' : 'down');\r\n"
+     u"   }\r\n"
+     u"   $('#$ID$ > li').",
+     kEventSlot},
+    {u"(function(event) \r\n"
+     u"   {\r\n"
+     u"      event.preventDefault();\r\n"
+     u"      $('#$ID$ > li').each(function()\r\n"
+     u"      {\r\n"
+     u"         closeMenu_$ID$($(this));\r\n"
+     u"      });\r\n"
+     u"      openMenu_$ID$($(this));\r\n",
+     kLeaveHandlerSlot},
+    {u"   });\r\n", kNoSlot},
 };
 
 // Hover mode only: the second handler, run when the pointer leaves an item.
-constexpr std::u16string_view kLeaveHandlerLines[] = {
-    u"   }, function()",
-    u"   {",
-    u"      $('#$ID$ > li').each(function()",
-    u"      {",
-    u"         closeMenu_$ID$($(this));",
-    u"      });",
-};
+constexpr std::u16string_view kLeaveHandler =
+    u"   }, function()\r\n"
+    u"   {\r\n"
+    u"      $('#$ID$ > li').each(function()\r\n"
+    u"      {\r\n"
+    u"         closeMenu_$ID$($(this));\r\n"
+    u"      });\r\n"sv;
 
-void Put(CString& text, std::u16string_view part)
+constexpr std::u16string_view kScriptTagStart = u"<script type=\"text/javascript\" src=\""sv;
+constexpr std::u16string_view kScriptTagEnd = u"\"></script>\r\n"sv;
+constexpr std::u16string_view kTransitionFile = u"transition.js"sv;
+constexpr std::u16string_view kCollapseFile = u"collapse.js"sv;
+
+// One script tag loading fileName from the scripts' publish subfolder
+// (folderPath: the subfolder and a "/", or nothing).
+void PutScriptTag(TextWriter& html, std::u16string_view folderPath, std::u16string_view fileName)
 {
-    text.Append(part.data(), static_cast<int>(part.size()));
+    html.Put(kScriptTagStart);
+    html.Put(folderPath);
+    html.Put(fileName);
+    html.Put(kScriptTagEnd);
 }
 
-// The lines' lengths are known when the module is compiled, so that
-// appending them is copying.
-template <size_t N>
-void AppendLines(CString& text, const std::u16string_view (&lines)[N])
+size_t ScriptTagLength(std::u16string_view folderPath, std::u16string_view fileName)
 {
-    for (const std::u16string_view line : lines) {
-        Put(text, line);
-        Put(text, kLineEnd);
-    }
-}
-
-template <size_t N>
-constexpr size_t LinesLength(const std::u16string_view (&lines)[N])
-{
-    size_t length = 0;
-    for (const std::u16string_view line : lines)
-        length += line.size() + kLineEnd.size();
-    return length;
-}
-
-// The whole script in hover mode, the longer one, and a little more.
-constexpr size_t kScriptRoom =
-    LinesLength(kFunctionLines) + LinesLength(kOpenHandlerLines) + LinesLength(kLeaveHandlerLines) + 64;
-
-// One script tag loading fileName from the scripts' publish subfolder.
-void AppendScriptTag(CString& html, const CString& subFolder, std::u16string_view fileName)
-{
-    Put(html, u"<script type=\"text/javascript\" src=\""sv);
-    if (!subFolder.IsEmpty()) {
-        html += subFolder;
-        Put(html, u"/"sv);
-    }
-    Put(html, fileName);
-    Put(html, u"\"></script>"sv);
-    Put(html, kLineEnd);
+    return kScriptTagStart.size() + folderPath.size() + fileName.size() + kScriptTagEnd.size();
 }
 
 } // namespace
 
 CString CSitoraExtension::GetHeaderHtml()
 {
-    const CString subFolder = GetPublishSubFolder(u"x.js");
-    CString html;
-    html.Reserve(2 * (64 + subFolder.GetLength()));
-    if (m_nAnimation == 1)
-        AppendScriptTag(html, subFolder, u"transition.js"sv);
-    AppendScriptTag(html, subFolder, u"collapse.js"sv);
-    return html;
+    CString folderPath = GetPublishSubFolder(u"x.js");
+    if (!folderPath.IsEmpty())
+        folderPath += u'/';
+    const bool slide = m_nAnimation == 1;
+    const size_t length = (slide ? ScriptTagLength(folderPath.View(), kTransitionFile) : 0) +
+                          ScriptTagLength(folderPath.View(), kCollapseFile);
+    TextWriter html(length);
+    html.MakeRoom(length);
+    if (slide)
+        PutScriptTag(html, folderPath.View(), kTransitionFile);
+    PutScriptTag(html, folderPath.View(), kCollapseFile);
+    return html.Finish();
 }
 
 CString CSitoraExtension::GetDocumentReadyScript()
 {
     const bool onHover = m_nEvent == 0;
-
-    CString script;
-    script.Reserve(static_cast<int>(kScriptRoom));
-    AppendLines(script, kFunctionLines);
-    Put(script, u"   $('#$ID$ > li')."sv);
-    Put(script, onHover ? u"hover"sv : u"click"sv);
-    Put(script, u"(function(event) "sv);
-    Put(script, kLineEnd);
-    AppendLines(script, kOpenHandlerLines);
-    if (onHover)
-        AppendLines(script, kLeaveHandlerLines);
-    Put(script, u"   });"sv);
-    Put(script, kLineEnd);
-    return script;
+    const std::u16string_view values[kSlotCount] = {
+        onHover ? u"hover"sv : u"click"sv,
+        onHover ? kLeaveHandler : std::u16string_view(),
+    };
+    return FillTemplate<kScript>(values);
 }

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 const WCHAR kFileScheme[] = u"file://";
@@ -109,23 +112,28 @@ bool IsPlainFileName(const CString& name)
 
 CString RewriteFileLink(const WCHAR* url, const std::function<CString()>& subFolder, WCHAR separator)
 {
-    CString result(url);
-    const int scheme = result.Find(kFileScheme);
-    if (scheme < 0)
-        return result;
+    const std::u16string_view link(url != nullptr ? url : u"", url != nullptr ? WcsLen(url) : 0);
+    const size_t scheme = link.find(kFileScheme);
+    if (scheme == std::u16string_view::npos)
+        return CString(link);
     // The two slashes of the scheme are not folder separators: the folder
     // part ends at the last separator of the path that follows it.
-    const int last = result.ReverseFind(separator);
-    if (last < scheme + kFileSchemeLength)
-        return result;
+    const size_t last = link.rfind(separator);
+    if (last == std::u16string_view::npos || last < scheme + kFileSchemeLength)
+        return CString(link);
 
-    const CString folderPart = result.Mid(scheme, last - scheme + 1);
     CString siteFolder(u"./");
     const CString folder = subFolder();
     if (!folder.IsEmpty()) {
         siteFolder += folder;
         siteFolder += u'/';
     }
-    result.Replace(folderPart, siteFolder);
-    return result;
+    // The folder part occurs once: an earlier occurrence would hold an
+    // earlier "file://", a later one a later separator. A zero unit ends the
+    // site folder, as it ends any text handed over as a WCHAR pointer.
+    const std::u16string_view site(siteFolder.GetString());
+    std::u16string result;
+    result.reserve(link.size() - (last + 1 - scheme) + site.size());
+    result.append(link.substr(0, scheme)).append(site).append(link.substr(last + 1));
+    return CString(std::move(result));
 }

@@ -87,6 +87,9 @@ void CopyFileOver(const CString& source, const CString& target)
 
 CString CSitoraExtension::GetPublishSubFolder(const WCHAR* path)
 {
+    // Without a folder list every file goes into the publish folder itself.
+    if (m_publishFolders.IsEmpty())
+        return CString();
     CString extension;
     if (!FindExtension(CString(path), extension))
         return CString();

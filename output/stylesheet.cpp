@@ -3,8 +3,8 @@
 #include "core/sitora_extension.h"
 #include "output/css_escape.h"
 #include "output/style_format.h"
+#include "output/text_template.h"
 
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -12,361 +12,413 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// Builds the sheet line by line; every line ends with CR LF. The pieces,
-// mostly a few characters each, are gathered in a block on the stack that
-// holds a whole sheet of usual settings, and the text is made from it once;
-// a longer sheet (very long font names) moves what the block holds into the
-// text whenever the block is full.
-class CssSheet {
+// The values that the settings give the sheet.
+enum Slot : unsigned char {
+    kFontPx,
+    kBackground,
+    kBorderWidth,
+    kBorderColor,
+    kTextAlign,
+    kPadding,
+    kFontFamily,
+    kBold,
+    kItalic,
+    kTextColor,
+    kUnderline,
+    kTextHoverColor,
+    kBorderRadius,
+    kSubTextAlign,
+    kSubBackground,
+    kSubPadding,
+    kSubBold,
+    kSubItalic,
+    kSubFontPx,
+    kSubTextColor,
+    kSubUnderline,
+    kSubBackgroundHover,
+    kSubTextHoverColor,
+    kIconOffset,
+    kBreakpoint,
+    kSlotCount
+};
+
+// The sheet, line by line; every line ends with CR LF. A piece runs up to
+// the place of a value, and the next piece goes on after it.
+constexpr TextPiece kSheet[] = {
+    {u"#$ID$, #$ID$ ul \r\n"
+     u"{\r\n"
+     u"   list-style: none;\r\n"
+     u"}\r\n"
+     // The bar.
+     u"#$ID$ \r\n"
+     u"{\r\n"
+     u"   display: block;\r\n"
+     u"   font-size: ",
+     kFontPx},
+    {u"px;\r\n"
+     u"   position: relative;\r\n"
+     u"   left: 0;\r\n"
+     u"   top: 0;\r\n"
+     u"   width: 100%;\r\n"
+     u"   background-color: ",
+     kBackground},
+    {u";\r\n"
+     u"   border: ",
+     kBorderWidth},
+    {u"px solid ", kBorderColor},
+    {u";\r\n"
+     u"   text-align: ",
+     kTextAlign},
+    {u";\r\n"
+     u"   padding: 0;\r\n"
+     u"   margin: 0;\r\n"
+     u"}\r\n"
+     u"#$ID$ > li \r\n"
+     u"{\r\n"
+     u"   display: inline-block;\r\n"
+     u"   position: relative;\r\n"
+     u"}\r\n"
+     // Main links.
+     u"#$ID$ > li > a \r\n"
+     u"{\r\n"
+     u"   padding: ",
+     kPadding},
+    {u";\r\n"
+     u"   font-family: \"",
+     kFontFamily},
+    {u"\";\r\n"
+     u"   font-weight: ",
+     kBold},
+    {u";\r\n"
+     u"   font-style: ",
+     kItalic},
+    {u";\r\n"
+     u"   font-size: ",
+     kFontPx},
+    {u"px;\r\n"
+     u"   display: block;\r\n"
+     u"   color: ",
+     kTextColor},
+    {u";\r\n"
+     u"   text-decoration: ",
+     kUnderline},
+    {u";\r\n"
+     u"}\r\n"
+     u"#$ID$ > li > a:hover,\r\n"
+     u"#$ID$ > li > a:active \r\n"
+     u"{\r\n"
+     u"   color: ",
+     kTextHoverColor},
+    {u";\r\n"
+     u"}\r\n"
+     // The bubble, hidden until its item carries the open class.
+     u".$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   border-radius: ",
+     kBorderRadius},
+    {u"px;\r\n"
+     u"   position: absolute;\r\n"
+     u"   display: block;\r\n"
+     u"   visibility: hidden;\r\n"
+     u"   opacity: 0;\r\n"
+     u"   padding: 0;\r\n"
+     u"   text-align: ",
+     kSubTextAlign},
+    {u";\r\n"
+     u"   pointer-events: none;\r\n"
+     u"   -webkit-transition: visibility 0s, opacity 0s;\r\n"
+     u"   -moz-transition: visibility 0s, opacity 0s;\r\n"
+     u"   transition: visibility 0s, opacity 0s;\r\n"
+     u"   z-index: 9999;\r\n"
+     u"}\r\n"
+     // The bubble of an open item: centred on it and faded in.
+     u".$ID$-open .$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   width: 16em;\r\n"
+     u"   left: 50%;\r\n"
+     u"   margin: 0 0 0 -8em;\r\n"
+     u"   opacity: 1;\r\n"
+     u"   visibility: visible;\r\n"
+     u"   pointer-events: auto;\r\n"
+     u"   -webkit-transition: visibility 0s, opacity 0.3s;\r\n"
+     u"   -moz-transition: visibility 0s, opacity 0.3s;\r\n"
+     u"  transition: visibility 0s, opacity 0.3s;\r\n"
+     u"}\r\n"
+     u".$ID$-open-up .$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   bottom: 100%;\r\n"
+     u"   padding-bottom: 10px;\r\n"
+     u"}\r\n"
+     u".$ID$-open-down .$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   top: 100%;\r\n"
+     u"   padding-top: 10px;\r\n"
+     u"}\r\n"
+     u"#$ID$ > li:last-child .$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   right: 0;\r\n"
+     u"}\r\n"
+     // The arrow: a zero-size box whose border edge toward the bar is
+     // coloured.
+     u".$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   border: solid transparent;\r\n"
+     u"   content: \" \";\r\n"
+     u"   height: 0;\r\n"
+     u"   width: 0;\r\n"
+     u"   position: absolute;\r\n"
+     u"   pointer-events: none;\r\n"
+     u"}\r\n"
+     u".$ID$-open-up .$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   top: 100%;\r\n"
+     u"   margin-top: -10px;\r\n"
+     u"}\r\n"
+     u".$ID$-open-down .$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   bottom: 100%;\r\n"
+     u"   margin-bottom: -10px;\r\n"
+     u"}\r\n"
+     u".$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   border-color: transparent;\r\n"
+     u"   border-width: 16px;\r\n"
+     u"   margin-left: -16px;\r\n"
+     u"   left: 50%;\r\n"
+     u"}\r\n"
+     u".$ID$-open-up .$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   border-top-color: ",
+     kSubBackground},
+    {u";\r\n"
+     u"}\r\n"
+     u".$ID$-open-down .$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   border-bottom-color: ",
+     kSubBackground},
+    {u";\r\n"
+     u"}\r\n"
+     u".$ID$-submenu > li \r\n"
+     u"{\r\n"
+     u"   display: block;\r\n"
+     u"   background-color: ",
+     kSubBackground},
+    {u";\r\n"
+     u"   position: relative;\r\n"
+     u"}\r\n"
+     // Sub-menu links.
+     u".$ID$-submenu > li > a \r\n"
+     u"{\r\n"
+     u"   padding: ",
+     kSubPadding},
+    {u";\r\n"
+     u"   display: block;\r\n"
+     u"   font-family: \"",
+     kFontFamily},
+    {u"\";\r\n"
+     u"   font-weight: ",
+     kSubBold},
+    {u";\r\n"
+     u"   font-style: ",
+     kSubItalic},
+    {u";\r\n"
+     u"   font-size: ",
+     kSubFontPx},
+    {u"px;\r\n"
+     u"   position: relative;\r\n"
+     u"   color: ",
+     kSubTextColor},
+    {u";\r\n"
+     u"   text-decoration: ",
+     kSubUnderline},
+    {u";\r\n"
+     u"   border: 4px solid ",
+     kSubBackground},
+    {u";\r\n"
+     u"   -webkit-transition: all 0.2s;\r\n"
+     u"   -moz-transition: all 0.2s;\r\n"
+     u"   transition: all 0.2s;\r\n"
+     u"}\r\n"
+     u".$ID$-submenu > li > a:hover,\r\n"
+     u".$ID$-submenu > li > a:active \r\n"
+     u"{\r\n"
+     u"   background-color: ",
+     kSubBackgroundHover},
+    {u";\r\n"
+     u"   color: ",
+     kSubTextHoverColor},
+    {u";\r\n"
+     u"}\r\n"
+     u"#$ID$ .main-icon\r\n"
+     u"{\r\n"
+     u"   color: inherit;\r\n"
+     u"   font-size: ",
+     kFontPx},
+    {u"px;\r\n"
+     u"   margin-right: ",
+     kIconOffset},
+    {u"px;\r\n"
+     u"   top: 50%;\r\n"
+     u"   margin-top: -0.5em;\r\n"
+     u"   width: ",
+     kFontPx},
+    {u"px;\r\n"
+     u"}\r\n"
+     u"#$ID$ .sub-icon\r\n"
+     u"{\r\n"
+     u"   color: inherit;\r\n"
+     u"   font-size: ",
+     kSubFontPx},
+    {u"px;\r\n"
+     u"   margin-right: ",
+     kIconOffset},
+    {u"px;\r\n"
+     u"   top: 50%;\r\n"
+     u"   margin-top: -0.5em;\r\n"
+     u"   width: ",
+     kSubFontPx},
+    {u"px;\r\n"
+     u"}\r\n"
+     // The narrow layout: items stack, sub-menus become full-width lists
+     // shown only while their item is open, and the arrow is hidden.
+     u"@media screen and (max-width:",
+     kBreakpoint},
+    {u"px)\r\n"
+     u"{\r\n"
+     u"#$ID$\r\n"
+     u"{\r\n"
+     u"   font-size: 100%;\r\n"
+     u"   position: relative;\r\n"
+     u"   padding: 0;\r\n"
+     u"   top: auto;\r\n"
+     u"}\r\n"
+     u"#$ID$ > li \r\n"
+     u"{\r\n"
+     u"   display: block;\r\n"
+     u"   margin: 0;\r\n"
+     u"}\r\n"
+     u"#$ID$ > li:first-child \r\n"
+     u"{\r\n"
+     u"}\r\n"
+     u"li.$ID$-open > a, #$ID$ > li > a:hover, #$ID$ > li > a:active \r\n"
+     u"{\r\n"
+     u"   background-color: ",
+     kSubBackgroundHover},
+    {u";\r\n"
+     u"   color: ",
+     kSubTextHoverColor},
+    {u";\r\n"
+     u"}\r\n"
+     u".$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   position: relative;\r\n"
+     u"   display: none;\r\n"
+     u"   width: 100%;\r\n"
+     u"}\r\n"
+     u".$ID$-submenu > li \r\n"
+     u"{\r\n"
+     u"   padding: 0;\r\n"
+     u"}\r\n"
+     // Sub-menu links take the main links' padding in the stacked layout.
+     u".$ID$-submenu > li > a \r\n"
+     u"{\r\n"
+     u"   padding: ",
+     kPadding},
+    {u";\r\n"
+     u"}\r\n"
+     u".$ID$-submenu:after \r\n"
+     u"{\r\n"
+     u"   display: none;\r\n"
+     u"}\r\n"
+     u"#$ID$ .$ID$-open .$ID$-submenu \r\n"
+     u"{\r\n"
+     u"   display: block;\r\n"
+     u"   width: 100%;\r\n"
+     u"   left: 0;\r\n"
+     u"   margin: 0;\r\n"
+     u"   padding: 0;\r\n"
+     u"}\r\n"
+     u"}\r\n", // closes the media block
+     kNoSlot},
+};
+
+// The texts of the numbers and colours of the sheet, written into a block
+// of its own.
+class NumberTexts {
 public:
-    // Starts a rule block. selector holds the selector line or lines exactly
-    // as written, without the last line end.
-    void Begin(std::u16string_view selector)
+    std::u16string_view Decimal(int value) { return Keep(WriteDecimal(m_next, value)); }
+    std::u16string_view Color(COLORREF color) { return Keep(WriteColor(m_next, color)); }
+    // "<top>px <right>px <bottom>px <left>px".
+    std::u16string_view Padding(const RECT& padding)
     {
-        Put(selector);
-        Put(u"\r\n{\r\n"sv);
-    }
-    void End() { Put(u"}\r\n"sv); }
-
-    // The texts' lengths are mostly known when the module is compiled.
-    void Declare(std::u16string_view property, std::u16string_view value, std::u16string_view indent = u"   "sv)
-    {
-        Put(indent);
-        Put(property);
-        Put(u": "sv);
-        Put(value);
-        Put(u";\r\n"sv);
-    }
-    // The same with a value of several pieces, written one after another
-    // instead of joined into a text of its own first.
-    void Declare(std::u16string_view property, std::initializer_list<std::u16string_view> value,
-                 std::u16string_view indent = u"   "sv)
-    {
-        Put(indent);
-        Put(property);
-        Put(u": "sv);
-        for (std::u16string_view piece : value)
-            Put(piece);
-        Put(u";\r\n"sv);
-    }
-    void Line(std::initializer_list<std::u16string_view> pieces)
-    {
-        for (std::u16string_view piece : pieces)
-            Put(piece);
-    }
-    void Line(const CString& line) { Put(line.View()); }
-
-    // The sheet; the builder is done with it.
-    CString TakeText()
-    {
-        MoveBlockToText();
-        return std::move(m_text);
+        WCHAR* out = m_next;
+        for (const LONG side : {padding.top, padding.right, padding.bottom, padding.left}) {
+            if (out != m_next)
+                *out++ = u' ';
+            out = WriteDecimal(out, side);
+            *out++ = u'p';
+            *out++ = u'x';
+        }
+        return Keep(out);
     }
 
 private:
-    static constexpr size_t kBlockUnits = 4096;
-
-    // Pieces are short: copied in pieces of eight, four, two and one code
-    // units instead of through a call to the library's copy.
-    void Put(std::u16string_view text)
+    std::u16string_view Keep(WCHAR* end)
     {
-        size_t left = text.size();
-        if (left > kBlockUnits - m_nUsed) {
-            PutPastBlock(text);
-            return;
-        }
-        WCHAR* out = m_block + m_nUsed;
-        const WCHAR* in = text.data();
-        m_nUsed += left;
-        for (; left >= 8; left -= 8, out += 8, in += 8)
-            std::memcpy(out, in, 16);
-        if (left >= 4) {
-            std::memcpy(out, in, 8);
-            left -= 4, out += 4, in += 4;
-        }
-        if (left >= 2) {
-            std::memcpy(out, in, 4);
-            left -= 2, out += 2, in += 2;
-        }
-        if (left != 0)
-            *out = *in;
+        const std::u16string_view text(m_next, static_cast<size_t>(end - m_next));
+        m_next = end;
+        return text;
     }
 
-    // Kept out of line, so that Put stays small enough to be inlined where
-    // it is used.
-    [[gnu::noinline]] void PutPastBlock(std::u16string_view text)
-    {
-        MoveBlockToText();
-        if (text.size() > kBlockUnits)
-            m_text.Append(text.data(), static_cast<int>(text.size()));
-        else
-            Put(text);
-    }
-
-    void MoveBlockToText()
-    {
-        m_text.Append(m_block, static_cast<int>(m_nUsed));
-        m_nUsed = 0;
-    }
-
-    WCHAR m_block[kBlockUnits];
-    size_t m_nUsed = 0;
-    CString m_text;
+    // Room for every number and colour the sheet has: four numbers, eight
+    // colours and two paddings of four numbers.
+    WCHAR m_block[4 * kMaxDecimalUnits + 8 * kColorUnits + 2 * (4 * (kMaxDecimalUnits + 3))];
+    WCHAR* m_next = m_block;
 };
 
-// "<value>px" as a declaration.
-void DeclarePx(CssSheet& css, std::u16string_view property, int value)
+std::u16string_view Choose(int flag, std::u16string_view on, std::u16string_view off)
 {
-    css.Declare(property, {IntToString(value).View(), u"px"sv});
+    return flag ? on : off;
 }
-
-// The pixel size of a font size in points.
-void DeclareFontPx(CssSheet& css, std::u16string_view property, int points)
-{
-    css.Declare(property, {FontSizeToCSS(points).View(), u"px"sv});
-}
-
-// Top, right, bottom, left.
-void DeclarePadding(CssSheet& css, const RECT& padding)
-{
-    const CString top = IntToString(padding.top);
-    const CString right = IntToString(padding.right);
-    const CString bottom = IntToString(padding.bottom);
-    const CString left = IntToString(padding.left);
-    css.Declare(u"padding"sv, {top.View(), u"px "sv, right.View(), u"px "sv, bottom.View(), u"px "sv, left.View(),
-                               u"px"sv});
-}
-
-void DeclareFontFamily(CssSheet& css, const CString& name)
-{
-    css.Declare(u"font-family"sv, {u"\""sv, EscapeCssString(name).View(), u"\""sv});
-}
-
-std::u16string_view Choose(int flag, std::u16string_view on, std::u16string_view off) { return flag ? on : off; }
 
 } // namespace
 
 CString CSitoraExtension::GetCSS()
 {
-    CssSheet css;
+    // A usual font name is written as it is; one with characters to escape
+    // is escaped once for both of its places.
+    const bool escapeFont = NeedsCssEscapes(m_strFontName.View());
+    const CString escapedFont = escapeFont ? EscapeCssString(m_strFontName) : CString();
+    const std::u16string_view fontFamily = escapeFont ? escapedFont.View() : m_strFontName.View();
 
-    css.Begin(u"#$ID$, #$ID$ ul "sv);
-    css.Declare(u"list-style"sv, u"none"sv);
-    css.End();
-
-    // The bar.
-    css.Begin(u"#$ID$ "sv);
-    css.Declare(u"display"sv, u"block"sv);
-    DeclareFontPx(css, u"font-size"sv, m_nFontSize);
-    css.Declare(u"position"sv, u"relative"sv);
-    css.Declare(u"left"sv, u"0"sv);
-    css.Declare(u"top"sv, u"0"sv);
-    css.Declare(u"width"sv, u"100%"sv);
-    css.Declare(u"background-color"sv, ColorToCSS(m_clrBackground).View());
-    css.Declare(u"border"sv, {IntToString(m_nBorderWidth).View(), u"px solid "sv, ColorToCSS(m_clrBorder).View()});
-    css.Line(TextAlignToCSS(m_nTextAlign));
-    css.Declare(u"padding"sv, u"0"sv);
-    css.Declare(u"margin"sv, u"0"sv);
-    css.End();
-
-    css.Begin(u"#$ID$ > li "sv);
-    css.Declare(u"display"sv, u"inline-block"sv);
-    css.Declare(u"position"sv, u"relative"sv);
-    css.End();
-
-    // Main links.
-    css.Begin(u"#$ID$ > li > a "sv);
-    DeclarePadding(css, m_rcPadding);
-    DeclareFontFamily(css, m_strFontName);
-    css.Declare(u"font-weight"sv, Choose(m_bBold, u"bold"sv, u"normal"sv));
-    css.Declare(u"font-style"sv, Choose(m_bItalic, u"italic"sv, u"normal"sv));
-    DeclareFontPx(css, u"font-size"sv, m_nFontSize);
-    css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"color"sv, ColorToCSS(m_clrText).View());
-    css.Declare(u"text-decoration"sv, Choose(m_bUnderline, u"underline"sv, u"none"sv));
-    css.End();
-
-    css.Begin(u"#$ID$ > li > a:hover,\r\n"
-              u"#$ID$ > li > a:active "sv);
-    css.Declare(u"color"sv, ColorToCSS(m_clrTextHover).View());
-    css.End();
-
-    // The bubble, hidden until its item carries the open class.
-    css.Begin(u".$ID$-submenu "sv);
-    DeclarePx(css, u"border-radius"sv, m_nBorderRadius);
-    css.Declare(u"position"sv, u"absolute"sv);
-    css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"visibility"sv, u"hidden"sv);
-    css.Declare(u"opacity"sv, u"0"sv);
-    css.Declare(u"padding"sv, u"0"sv);
-    css.Line(TextAlignToCSS(m_nSubTextAlign));
-    css.Declare(u"pointer-events"sv, u"none"sv);
-    css.Declare(u"-webkit-transition"sv, u"visibility 0s, opacity 0s"sv);
-    css.Declare(u"-moz-transition"sv, u"visibility 0s, opacity 0s"sv);
-    css.Declare(u"transition"sv, u"visibility 0s, opacity 0s"sv);
-    css.Declare(u"z-index"sv, u"9999"sv);
-    css.End();
-
-    // The bubble of an open item: centred on it and faded in.
-    css.Begin(u".$ID$-open .$ID$-submenu "sv);
-    css.Declare(u"width"sv, u"16em"sv);
-    css.Declare(u"left"sv, u"50%"sv);
-    css.Declare(u"margin"sv, u"0 0 0 -8em"sv);
-    css.Declare(u"opacity"sv, u"1"sv);
-    css.Declare(u"visibility"sv, u"visible"sv);
-    css.Declare(u"pointer-events"sv, u"auto"sv);
-    css.Declare(u"-webkit-transition"sv, u"visibility 0s, opacity 0.3s"sv);
-    css.Declare(u"-moz-transition"sv, u"visibility 0s, opacity 0.3s"sv);
-    css.Declare(u"transition"sv, u"visibility 0s, opacity 0.3s"sv, u"  "sv);
-    css.End();
-
-    css.Begin(u".$ID$-open-up .$ID$-submenu "sv);
-    css.Declare(u"bottom"sv, u"100%"sv);
-    css.Declare(u"padding-bottom"sv, u"10px"sv);
-    css.End();
-
-    css.Begin(u".$ID$-open-down .$ID$-submenu "sv);
-    css.Declare(u"top"sv, u"100%"sv);
-    css.Declare(u"padding-top"sv, u"10px"sv);
-    css.End();
-
-    css.Begin(u"#$ID$ > li:last-child .$ID$-submenu "sv);
-    css.Declare(u"right"sv, u"0"sv);
-    css.End();
-
-    // The arrow: a zero-size box whose border edge toward the bar is coloured.
-    css.Begin(u".$ID$-submenu:after "sv);
-    css.Declare(u"border"sv, u"solid transparent"sv);
-    css.Declare(u"content"sv, u"\" \""sv);
-    css.Declare(u"height"sv, u"0"sv);
-    css.Declare(u"width"sv, u"0"sv);
-    css.Declare(u"position"sv, u"absolute"sv);
-    css.Declare(u"pointer-events"sv, u"none"sv);
-    css.End();
-
-    css.Begin(u".$ID$-open-up .$ID$-submenu:after "sv);
-    css.Declare(u"top"sv, u"100%"sv);
-    css.Declare(u"margin-top"sv, u"-10px"sv);
-    css.End();
-
-    css.Begin(u".$ID$-open-down .$ID$-submenu:after "sv);
-    css.Declare(u"bottom"sv, u"100%"sv);
-    css.Declare(u"margin-bottom"sv, u"-10px"sv);
-    css.End();
-
-    css.Begin(u".$ID$-submenu:after "sv);
-    css.Declare(u"border-color"sv, u"transparent"sv);
-    css.Declare(u"border-width"sv, u"16px"sv);
-    css.Declare(u"margin-left"sv, u"-16px"sv);
-    css.Declare(u"left"sv, u"50%"sv);
-    css.End();
-
-    css.Begin(u".$ID$-open-up .$ID$-submenu:after "sv);
-    css.Declare(u"border-top-color"sv, ColorToCSS(m_clrSubBackground).View());
-    css.End();
-
-    css.Begin(u".$ID$-open-down .$ID$-submenu:after "sv);
-    css.Declare(u"border-bottom-color"sv, ColorToCSS(m_clrSubBackground).View());
-    css.End();
-
-    css.Begin(u".$ID$-submenu > li "sv);
-    css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"background-color"sv, ColorToCSS(m_clrSubBackground).View());
-    css.Declare(u"position"sv, u"relative"sv);
-    css.End();
-
-    // Sub-menu links.
-    css.Begin(u".$ID$-submenu > li > a "sv);
-    DeclarePadding(css, m_rcSubPadding);
-    css.Declare(u"display"sv, u"block"sv);
-    DeclareFontFamily(css, m_strFontName);
-    css.Declare(u"font-weight"sv, Choose(m_bSubBold, u"bold"sv, u"normal"sv));
-    css.Declare(u"font-style"sv, Choose(m_bSubItalic, u"italic"sv, u"normal"sv));
-    DeclareFontPx(css, u"font-size"sv, m_nSubFontSize);
-    css.Declare(u"position"sv, u"relative"sv);
-    css.Declare(u"color"sv, ColorToCSS(m_clrSubText).View());
-    css.Declare(u"text-decoration"sv, Choose(m_bSubUnderline, u"underline"sv, u"none"sv));
-    css.Declare(u"border"sv, {u"4px solid "sv, ColorToCSS(m_clrSubBackground).View()});
-    css.Declare(u"-webkit-transition"sv, u"all 0.2s"sv);
-    css.Declare(u"-moz-transition"sv, u"all 0.2s"sv);
-    css.Declare(u"transition"sv, u"all 0.2s"sv);
-    css.End();
-
-    css.Begin(u".$ID$-submenu > li > a:hover,\r\n"
-              u".$ID$-submenu > li > a:active "sv);
-    css.Declare(u"background-color"sv, ColorToCSS(m_clrSubBackgroundHover).View());
-    css.Declare(u"color"sv, ColorToCSS(m_clrSubTextHover).View());
-    css.End();
-
-    css.Begin(u"#$ID$ .main-icon"sv);
-    css.Declare(u"color"sv, u"inherit"sv);
-    DeclareFontPx(css, u"font-size"sv, m_nFontSize);
-    DeclarePx(css, u"margin-right"sv, m_nIconOffset);
-    css.Declare(u"top"sv, u"50%"sv);
-    css.Declare(u"margin-top"sv, u"-0.5em"sv);
-    DeclareFontPx(css, u"width"sv, m_nFontSize);
-    css.End();
-
-    css.Begin(u"#$ID$ .sub-icon"sv);
-    css.Declare(u"color"sv, u"inherit"sv);
-    DeclareFontPx(css, u"font-size"sv, m_nSubFontSize);
-    DeclarePx(css, u"margin-right"sv, m_nIconOffset);
-    css.Declare(u"top"sv, u"50%"sv);
-    css.Declare(u"margin-top"sv, u"-0.5em"sv);
-    DeclareFontPx(css, u"width"sv, m_nSubFontSize);
-    css.End();
-
-    // The narrow layout: items stack, sub-menus become full-width lists shown
-    // only while their item is open, and the arrow is hidden.
-    css.Line({u"@media screen and (max-width:"sv, IntToString(m_nBreakpoint).View(), u"px)\r\n{\r\n"sv});
-
-    css.Begin(u"#$ID$"sv);
-    css.Declare(u"font-size"sv, u"100%"sv);
-    css.Declare(u"position"sv, u"relative"sv);
-    css.Declare(u"padding"sv, u"0"sv);
-    css.Declare(u"top"sv, u"auto"sv);
-    css.End();
-
-    css.Begin(u"#$ID$ > li "sv);
-    css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"margin"sv, u"0"sv);
-    css.End();
-
-    css.Begin(u"#$ID$ > li:first-child "sv);
-    css.End();
-
-    css.Begin(u"li.$ID$-open > a, #$ID$ > li > a:hover, #$ID$ > li > a:active "sv);
-    css.Declare(u"background-color"sv, ColorToCSS(m_clrSubBackgroundHover).View());
-    css.Declare(u"color"sv, ColorToCSS(m_clrSubTextHover).View());
-    css.End();
-
-    css.Begin(u".$ID$-submenu "sv);
-    css.Declare(u"position"sv, u"relative"sv);
-    css.Declare(u"display"sv, u"none"sv);
-    css.Declare(u"width"sv, u"100%"sv);
-    css.End();
-
-    css.Begin(u".$ID$-submenu > li "sv);
-    css.Declare(u"padding"sv, u"0"sv);
-    css.End();
-
-    // Sub-menu links take the main links' padding in the stacked layout.
-    css.Begin(u".$ID$-submenu > li > a "sv);
-    DeclarePadding(css, m_rcPadding);
-    css.End();
-
-    css.Begin(u".$ID$-submenu:after "sv);
-    css.Declare(u"display"sv, u"none"sv);
-    css.End();
-
-    css.Begin(u"#$ID$ .$ID$-open .$ID$-submenu "sv);
-    css.Declare(u"display"sv, u"block"sv);
-    css.Declare(u"width"sv, u"100%"sv);
-    css.Declare(u"left"sv, u"0"sv);
-    css.Declare(u"margin"sv, u"0"sv);
-    css.Declare(u"padding"sv, u"0"sv);
-    css.End();
-
-    css.End(); // closes the media block
-    return css.TakeText();
+    NumberTexts numbers;
+    // In the order of the slots.
+    const std::u16string_view values[kSlotCount] = {
+        FontSizePixels(m_nFontSize),                        // kFontPx
+        numbers.Color(m_clrBackground),                     // kBackground
+        numbers.Decimal(m_nBorderWidth),                    // kBorderWidth
+        numbers.Color(m_clrBorder),                         // kBorderColor
+        TextAlignWord(m_nTextAlign),                        // kTextAlign
+        numbers.Padding(m_rcPadding),                       // kPadding
+        fontFamily,                                         // kFontFamily
+        Choose(m_bBold, u"bold"sv, u"normal"sv),            // kBold
+        Choose(m_bItalic, u"italic"sv, u"normal"sv),        // kItalic
+        numbers.Color(m_clrText),                           // kTextColor
+        Choose(m_bUnderline, u"underline"sv, u"none"sv),    // kUnderline
+        numbers.Color(m_clrTextHover),                      // kTextHoverColor
+        numbers.Decimal(m_nBorderRadius),                   // kBorderRadius
+        TextAlignWord(m_nSubTextAlign),                     // kSubTextAlign
+        numbers.Color(m_clrSubBackground),                  // kSubBackground
+        numbers.Padding(m_rcSubPadding),                    // kSubPadding
+        Choose(m_bSubBold, u"bold"sv, u"normal"sv),         // kSubBold
+        Choose(m_bSubItalic, u"italic"sv, u"normal"sv),     // kSubItalic
+        FontSizePixels(m_nSubFontSize),                     // kSubFontPx
+        numbers.Color(m_clrSubText),                        // kSubTextColor
+        Choose(m_bSubUnderline, u"underline"sv, u"none"sv), // kSubUnderline
+        numbers.Color(m_clrSubBackgroundHover),             // kSubBackgroundHover
+        numbers.Color(m_clrSubTextHover),                   // kSubTextHoverColor
+        numbers.Decimal(m_nIconOffset),                     // kIconOffset
+        numbers.Decimal(m_nBreakpoint),                     // kBreakpoint
+    };
+    return FillTemplate<kSheet>(values);
 }

@@ -68,3 +68,13 @@ TEST(EntityRuns, RandomTextsEncodeAsTheTableSays)
         EXPECT_EQ(EscapeAttributeValue(input).Str(), AttributeReference(text));
     }
 }
+
+TEST(EntityRuns, LongTextsKeepSurrogatePairsWholeWhereverTheyFall)
+{
+    // Long texts are encoded a part at a time; a pair must not be split
+    // between two parts, wherever it lies.
+    for (size_t before = 240; before <= 520; ++before) {
+        const std::u16string text = std::u16string(before, u'a') + u"\U0001F600" + std::u16string(300, u'\u00e9');
+        ASSERT_EQ(EncodeEntities(CString(text), false).Str(), Reference(text, false)) << before;
+    }
+}

@@ -1,7 +1,7 @@
-// The style sheet is gathered in a block of fixed size; a long font name
-// makes the sheet outgrow it. Whatever piece the block fills up in, and a
-// name longer than the whole block, the sheet must be the usual one with
-// the name in place.
+// The style sheet is written into a block of fixed size when it fits, and
+// into its string otherwise; a long font name makes the sheet outgrow the
+// block. On either side of that length, and with a name longer than the
+// whole block, the sheet must be the usual one with the name in place.
 #include "core/sitora_extension.h"
 #include "fixture_text.h"
 
@@ -23,8 +23,9 @@ std::string WithFontName(std::string sheet, const std::string& name)
 TEST(GetCSS, LongFontNamesAreWrittenWholeWhereverTheBlockFills)
 {
     const std::string fixture = ReadFixture("stylesheet_default.css");
-    // The default sheet is about 3 700 code units: names of about 200 units
-    // fill the block within the sheet's later pieces, 5 000 exceeds it.
+    // The default sheet is about 3 700 code units and holds the name twice:
+    // names of about 200 units make it outgrow the block, 5 000 exceeds the
+    // block alone.
     std::vector<int> lengths{1, 1000, 3000, 5000};
     for (int length = 190; length <= 240; ++length)
         lengths.push_back(length);

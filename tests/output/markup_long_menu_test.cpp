@@ -1,0 +1,77 @@
+// The markup is written through a block of fixed size that is moved into the
+// text whenever it fills, and an entry that could take more than the whole
+// block is written into the text itself. Long menus and long captions, at
+// any place against the block, must give the usual markup.
+#include "core/sitora_extension.h"
+#include "fixture_text.h"
+#include "output/entities.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// A caption of length units: letters, markup characters, quotes, letters
+// outside ASCII and a surrogate pair, in turn.
+CString LongCaption(size_t length)
+{
+    const std::u16string pattern = u"Menu <b>&\"'\u00e9\u0394\U0001F600 ";
+    std::u16string text;
+    while (text.size() < length)
+        text += pattern[text.size() % pattern.size()];
+    return CString(text);
+}
+
+} // namespace
+
+TEST(MenuMarkup, LongMenusAreTheEntriesOneAfterAnother)
+{
+    const std::string fixture = ReadFixture("markup_default.html");
+    const std::string listStart = "<ul class=\"$ID$\" id=\"$ID$\">\r\n";
+    const std::string listEnd = "</ul>\r\n";
+    ASSERT_EQ(fixture.rfind(listStart, 0), 0u);
+    const std::string entries = fixture.substr(listStart.size(), fixture.size() - listStart.size() - listEnd.size());
+
+    const CSitoraExtension defaults;
+    for (int copies : {2, 17, 40, 300}) {
+        CSitoraExtension menu;
+        menu.m_items.RemoveAll();
+        std::string expected = listStart;
+        for (int i = 0; i < copies; ++i) {
+            for (INT_PTR j = 0; j < defaults.m_items.GetSize(); ++j)
+                menu.m_items.Add(defaults.m_items[j]);
+            expected += entries;
+        }
+        expected += listEnd;
+        EXPECT_EQ(menu.GetHtml(u"").ToUtf8(), expected) << copies << " copies of the default menu";
+    }
+}
+
+TEST(MenuMarkup, LongCaptionsAreWrittenWholeWhereverTheBlockFills)
+{
+    const std::string fixture = ReadFixture("markup_default.html");
+    for (size_t length : {100u, 255u, 256u, 257u, 300u, 2047u, 2100u, 5000u}) {
+        const CString caption = LongCaption(length);
+        const std::string inTitle = EncodeEntities(caption, true).ToUtf8();
+        const std::string asText = EncodeEntities(caption, false).ToUtf8();
+
+        CSitoraExtension menu;
+        menu.m_items[0].m_strText = caption;
+        menu.m_items[0].m_children[0].m_strText = caption;
+        menu.m_items[2].m_children[1].m_strText = caption;
+        std::string expected = fixture;
+        ReplaceAll(expected, "main-icon\">&nbsp;</i>Home<", "main-icon\">&nbsp;</i>" + asText + "<");
+        ReplaceAll(expected, "title=\"Web Design\"", "title=\"" + inTitle + "\"");
+        ReplaceAll(expected, "</i>Web Design<", "</i>" + asText + "<");
+        ReplaceAll(expected, "title=\"Executives\"", "title=\"" + inTitle + "\"");
+        ReplaceAll(expected, "</i>Executives<", "</i>" + asText + "<");
+        EXPECT_EQ(menu.GetHtml(u"").ToUtf8(), expected) << "captions of " << length << " units";
+    }
+}
