@@ -229,6 +229,11 @@ void CSiteXml::Reset()
     m_root.DeleteChildren();
     m_nodes.clear();
     m_nNextSpare = 0;
+    ClearRoot();
+}
+
+void CSiteXml::ClearRoot()
+{
     m_pCurrent = &m_root;
     m_root.m_pParent = nullptr;
     m_root.m_strName.Empty();
@@ -243,12 +248,7 @@ void CSiteXml::Reset()
 int CSiteXml::Parse(const WCHAR* text)
 {
     SpareTree();
-    m_pCurrent = &m_root;
-    m_root.m_pParent = nullptr;
-    m_root.m_strName.Empty();
-    m_root.m_strAttributes.Empty();
-    m_root.m_strContent.Empty();
-    m_root.m_posChild = nullptr;
+    ClearRoot();
     m_strSource = text != nullptr ? text : u"";
 
     // Text content since the last "<". A ">" outside any tag ends a tag of

@@ -94,6 +94,9 @@ public:
     CSiteNode* m_pCurrent = nullptr;
 
 private:
+    // Makes the root current and clears its texts, parent and cursor (not
+    // its attribute map).
+    void ClearRoot();
     // Acts on one classified start, end or empty-element tag.
     void ApplyTag(int kind, std::u16string_view inner);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/short_copy.h"
 
 #include <climits>
 #include <cstddef>
@@ -12,38 +13,10 @@
 #include <string_view>
 
 // Copies n code units and answers the end of the copy. The values, names
-// and markup pieces in a page text are mostly a few units long: up to 64
-// are copied as overlapping blocks, without a call to the library's copy.
-// Longer runs go to the library's copy through a call of its own: where
-// their length is known when the module is compiled, the compiler would
-// otherwise write the copy as a string instruction, which is slow to start.
-[[gnu::noinline]] inline void CopyLongRun(WCHAR* out, const WCHAR* in, size_t n)
-{
-    std::memcpy(out, in, n * sizeof(WCHAR));
-}
-
+// and markup pieces in a page text are mostly a few units long.
 inline WCHAR* CopyUnits(WCHAR* out, const WCHAR* in, size_t n)
 {
-    if (n > 64) {
-        CopyLongRun(out, in, n);
-    } else if (n >= 32) {
-        std::memcpy(out, in, 64);
-        std::memcpy(out + n - 32, in + n - 32, 64);
-    } else if (n >= 16) {
-        std::memcpy(out, in, 32);
-        std::memcpy(out + n - 16, in + n - 16, 32);
-    } else if (n >= 8) {
-        std::memcpy(out, in, 16);
-        std::memcpy(out + n - 8, in + n - 8, 16);
-    } else if (n >= 4) {
-        std::memcpy(out, in, 8);
-        std::memcpy(out + n - 4, in + n - 4, 8);
-    } else if (n >= 2) {
-        std::memcpy(out, in, 4);
-        std::memcpy(out + n - 2, in + n - 2, 4);
-    } else if (n == 1) {
-        *out = *in;
-    }
+    CopyShortBytes(out, in, n * sizeof(WCHAR));
     return out + n;
 }
 

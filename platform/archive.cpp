@@ -33,16 +33,11 @@ void ReadUnits(CArchive& archive, WCHAR* units, DWORD length)
 }
 } // namespace
 
-void CArchive::CopyLong(BYTE* out, const BYTE* in, size_t count)
-{
-    std::memcpy(out, in, count);
-}
-
 void CArchive::AssignUnits(CString& text, const BYTE* bytes, size_t length)
 {
     // The bytes need not be aligned for code units, so they are copied to
     // the stack first. Out of line, the copy into the string does not know
-    // how short it is (see CopyShort). A new text takes the storage that
+    // how short it is (see short_copy.h). A new text takes the storage that
     // the string's own growth rule gives it: most captions and addresses
     // then get blocks of one size, which the heap reuses and merges best.
     if (length == 0) {
@@ -50,7 +45,7 @@ void CArchive::AssignUnits(CString& text, const BYTE* bytes, size_t length)
         return;
     }
     WCHAR units[0xFF];
-    CopyShort(units, bytes, 2 * length);
+    CopyShortBytes(units, bytes, 2 * length);
     text.SetString(std::u16string_view(units, length));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/cstring.h"
 #include "platform/file.h"
+#include "platform/short_copy.h"
 
 #include <bit>
 #include <cstdint>
@@ -167,42 +168,6 @@ public:
     [[noreturn]] void ThrowEndOfFile() const;
 
 private:
-    // Copies the few bytes of a short string. Knowing them to be fewer than
-    // 512, the compiler would turn a copy or a loop of pieces into a string
-    // instruction, which is slow to start on many processors. Up to 64 bytes
-    // (nearly every caption, address and icon name) are copied in at most
-    // four pieces, the last ones ending where the bytes end and overlapping
-    // those before them; longer ones are left to the library's copy.
-    static void CopyShort(void* to, const void* from, size_t count)
-    {
-        auto* out = static_cast<BYTE*>(to);
-        const auto* in = static_cast<const BYTE*>(from);
-        if (count > 64) {
-            CopyLong(out, in, count);
-        } else if (count > 32) {
-            std::memcpy(out, in, 16);
-            std::memcpy(out + 16, in + 16, 16);
-            std::memcpy(out + count - 32, in + count - 32, 16);
-            std::memcpy(out + count - 16, in + count - 16, 16);
-        } else if (count >= 16) {
-            std::memcpy(out, in, 16);
-            std::memcpy(out + count - 16, in + count - 16, 16);
-        } else if (count >= 8) {
-            std::memcpy(out, in, 8);
-            std::memcpy(out + count - 8, in + count - 8, 8);
-        } else if (count >= 4) {
-            std::memcpy(out, in, 4);
-            std::memcpy(out + count - 4, in + count - 4, 4);
-        } else if (count >= 2) {
-            std::memcpy(out, in, 2);
-            std::memcpy(out + count - 2, in + count - 2, 2);
-        } else if (count != 0) {
-            *out = *in;
-        }
-    }
-    // Out of line, so that the copy does not know how short it is.
-    static void CopyLong(BYTE* out, const BYTE* in, size_t count);
-
     // Puts a string shorter than 255 code units at out in the short form
     // (see operator<<) and answers the byte after it.
     static BYTE* PutShortString(BYTE* out, const CString& text)
@@ -212,7 +177,7 @@ private:
         out[1] = 0xFE;
         out[2] = 0xFF;
         out[3] = static_cast<BYTE>(length);
-        CopyShort(out + 4, text.GetString(), 2 * length);
+        CopyShortBytes(out + 4, text.GetString(), 2 * length);
         return out + 4 + 2 * length;
     }
 
