@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 TEST(CString, FormatHandlesTheConversionsTheModuleUses)
 {
     struct Case {
@@ -80,4 +83,19 @@ TEST(CString, TrimRemovesBlanksAtBothEnds)
 {
     CString text(u" \t\r\n inner text \n");
     EXPECT_EQ(text.Trim(), u"inner text");
+}
+
+TEST(WcsLen, CountsUpToTheTerminatorAtEveryAlignmentAndLength)
+{
+    // The length is read in aligned blocks of eight units: every start
+    // within a block and every length across several blocks.
+    alignas(16) char16_t buffer[64];
+    EXPECT_EQ(WcsLen(nullptr), 0u);
+    for (size_t start = 0; start < 8; ++start) {
+        for (size_t length = 0; length + start < 63; ++length) {
+            std::fill(std::begin(buffer), std::end(buffer), u'x');
+            buffer[start + length] = 0;
+            EXPECT_EQ(WcsLen(buffer + start), length) << "start " << start;
+        }
+    }
 }
