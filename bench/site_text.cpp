@@ -42,7 +42,7 @@ SiteText MakeSiteText(int folders, int pagesPerFolder)
         text += "  </folder>\r\n";
     }
     text += "</site>\r\n";
-    return SiteText{CString::FromUtf8(text).Str(), std::move(text)};
+    return SiteText{std::u16string(CString::FromUtf8(text).View()), std::move(text)};
 }
 
 } // namespace halyard::bench

@@ -30,14 +30,6 @@ void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source)
     target.m_strLinkText = source.m_strLinkText;
 }
 
-// Gives the text's storage back now instead of when its item goes, and
-// leaves it empty.
-void ReleaseText(CString& text) noexcept
-{
-    std::destroy_at(&text);
-    std::construct_at(&text);
-}
-
 // The preorder of storing, loading and releasing: the array being worked
 // through and the index of its next element.
 template <class Array>
@@ -167,11 +159,11 @@ void ReleaseItemArray(CMenuBarItemArray& items)
             continue;
         }
         CMenuBarItem& item = (*top.items)[top.next++];
-        ReleaseText(item.m_strText);
-        ReleaseText(item.m_strUrl);
-        ReleaseText(item.m_strTarget);
-        ReleaseText(item.m_strIcon);
-        ReleaseText(item.m_strLinkText);
+        item.m_strText.Release();
+        item.m_strUrl.Release();
+        item.m_strTarget.Release();
+        item.m_strIcon.Release();
+        item.m_strLinkText.Release();
         if (!item.m_children.IsEmpty())
             open.push_back({&item.m_children, 0});
     }

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CString html = object.GetHtml(u"");
     object.SetURL(0, u"x");
     const CString plain = object.GetHtml(u"");
-    auto quotes = [](const CString& text) { return std::count(text.Str().begin(), text.Str().end(), u'"'); };
+    auto quotes = [](const CString& text) { return std::count(text.View().begin(), text.View().end(), u'"'); };
     if (quotes(html) != quotes(plain))
         std::abort();
     return 0;

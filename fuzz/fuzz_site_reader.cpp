@@ -17,13 +17,14 @@ std::u16string Describe(CSiteXml& reader)
     WalkSiteTree(
         reader, reader.m_root,
         [&out](CSiteNode& node, size_t depth, bool) {
-            out += std::u16string(depth % 64, u' ') + node.m_strName.Str() + u'|' + node.m_strAttributes.Str() +
-                   u'|' + node.m_strContent.Str();
+            out.append(depth % 64, u' ');
+            out.append(node.m_strName.View()).append(1, u'|').append(node.m_strAttributes.View());
+            out.append(1, u'|').append(node.m_strContent.View());
             CString key;
             CString value;
             for (POSITION p = node.m_attributes.GetStartPosition(); p != nullptr;) {
                 node.m_attributes.GetNextAssoc(p, key, value);
-                out += u'|' + key.Str() + u'=' + value.Str();
+                out.append(1, u'|').append(key.View()).append(1, u'=').append(value.View());
             }
             out += u'\n';
         },

@@ -38,7 +38,7 @@ constexpr std::u16string_view kFileScheme = u"file://"sv;
 // The most an icon takes, with the longer of its two ends.
 size_t IconRoom(const CString& icon)
 {
-    return kAddressEndIconStart.size() + kEncodedRoomPerUnit * icon.Str().size() + kMainIconEnd.size();
+    return kAddressEndIconStart.size() + kEncodedRoomPerUnit * icon.View().size() + kMainIconEnd.size();
 }
 
 // The address of a link and its target window: only a link holding a
@@ -80,7 +80,7 @@ private:
 };
 
 // The end of the address and, when there is one, the icon.
-void PutIcon(TextWriter& html, const CString& icon, std::u16string_view iconEnd)
+[[gnu::always_inline]] inline void PutIcon(TextWriter& html, const CString& icon, std::u16string_view iconEnd)
 {
     if (icon.IsEmpty()) {
         html.Put(kAddressEnd);
@@ -91,7 +91,7 @@ void PutIcon(TextWriter& html, const CString& icon, std::u16string_view iconEnd)
     html.Put(iconEnd);
 }
 
-void PutEncoded(TextWriter& html, const CString& text, bool quotes)
+[[gnu::always_inline]] inline void PutEncoded(TextWriter& html, const CString& text, bool quotes)
 {
     html.Advance(WriteEncodedEntities(html.Position(), text.View(), quotes));
 }
@@ -100,7 +100,7 @@ void PutEncoded(TextWriter& html, const CString& text, bool quotes)
 size_t LinkRoom(const CMenuBarItem& link, size_t addressRoom)
 {
     return kLinkStart.size() + addressRoom + kTitleStart.size() +
-           2 * kEncodedRoomPerUnit * link.m_strText.Str().size() + IconRoom(link.m_strIcon) + kLinkEnd.size();
+           2 * kEncodedRoomPerUnit * link.m_strText.View().size() + IconRoom(link.m_strIcon) + kLinkEnd.size();
 }
 
 // The most a header's item takes up to its links (or without links, all of
@@ -108,7 +108,7 @@ size_t LinkRoom(const CMenuBarItem& link, size_t addressRoom)
 size_t HeaderRoom(const CMenuBarItem& header, size_t addressRoom)
 {
     return kHeaderStart.size() + kBubbleAddress.size() + addressRoom + IconRoom(header.m_strIcon) +
-           kEncodedRoomPerUnit * header.m_strText.Str().size() +
+           kEncodedRoomPerUnit * header.m_strText.View().size() +
            std::max(kHeaderLinkEndSubMenuStart.size(), kHeaderLinkEnd.size() + kHeaderEnd.size());
 }
 
@@ -127,7 +127,7 @@ void PutLink(TextWriter& html, CSitoraExtension& extension, const CMenuBarItem& 
     // title's encoding is the same and is copied: from the caption itself
     // when encoding left it as it is (the copy need not wait for the title
     // just written).
-    if (encodedTitle.size() == link.m_strText.Str().size())
+    if (encodedTitle.size() == link.m_strText.View().size())
         html.Put(link.m_strText.View());
     else if (!HasQuotes(link.m_strText.View()))
         html.Put(encodedTitle);
@@ -168,12 +168,12 @@ void PutHeader(TextWriter& html, CSitoraExtension& extension, const CMenuBarItem
 // that encoding makes longer (references for letters outside ASCII).
 size_t ExpectedHeaderLength(const CMenuBarItem& header)
 {
-    size_t length = 128 + 2 * header.m_strText.Str().size() + header.m_strIcon.Str().size();
+    size_t length = 128 + 2 * header.m_strText.View().size() + header.m_strIcon.View().size();
     const CMenuBarItemArray& links = header.m_children;
     for (INT_PTR j = 0; j < links.GetSize(); ++j) {
         const CMenuBarItem& link = links[j];
-        length += 96 + 3 * link.m_strText.Str().size() + link.m_strUrl.Str().size() + link.m_strTarget.Str().size() +
-                  link.m_strIcon.Str().size();
+        length += 96 + 3 * link.m_strText.View().size() + link.m_strUrl.View().size() + link.m_strTarget.View().size() +
+                  link.m_strIcon.View().size();
     }
     return length;
 }

@@ -132,8 +132,10 @@ CString RewriteFileLink(const WCHAR* url, const std::function<CString()>& subFol
     // earlier "file://", a later one a later separator. A zero unit ends the
     // site folder, as it ends any text handed over as a WCHAR pointer.
     const std::u16string_view site(siteFolder.GetString());
-    std::u16string result;
-    result.reserve(link.size() - (last + 1 - scheme) + site.size());
-    result.append(link.substr(0, scheme)).append(site).append(link.substr(last + 1));
-    return CString(std::move(result));
+    CString result;
+    result.Reserve(static_cast<int>(link.size() - (last + 1 - scheme) + site.size()));
+    result.Append(link.data(), static_cast<int>(scheme));
+    result.Append(site.data(), static_cast<int>(site.size()));
+    result.Append(link.data() + last + 1, static_cast<int>(link.size() - (last + 1)));
+    return result;
 }

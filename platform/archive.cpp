@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -35,18 +36,12 @@ void ReadUnits(CArchive& archive, WCHAR* units, DWORD length)
 
 void CArchive::AssignUnits(CString& text, const BYTE* bytes, size_t length)
 {
-    // The bytes need not be aligned for code units, so they are copied to
-    // the stack first. Out of line, the copy into the string does not know
-    // how short it is (see short_copy.h). A new text takes the storage that
-    // the string's own growth rule gives it: most captions and addresses
-    // then get blocks of one size, which the heap reuses and merges best.
-    if (length == 0) {
-        text.Empty();
-        return;
-    }
-    WCHAR units[0xFF];
-    CopyShortBytes(units, bytes, 2 * length);
-    text.SetString(std::u16string_view(units, length));
+    // The units are copied bytewise, as the record need not align them.
+    // Most texts fit inside the string, where this writes them without a
+    // heap block. Emptied first, so that a text that grows copies nothing
+    // of what it held.
+    text.Empty();
+    CopyShortBytes(text.SetLengthForOverwrite(static_cast<int>(length)), bytes, 2 * length);
 }
 
 CArchive::CArchive(CFile* file, UINT mode)
@@ -298,11 +293,15 @@ CArchive& CArchive::ReadString(CString& text)
     const ULONGLONG bytes = static_cast<ULONGLONG>(length) * (unicode ? 2 : 1);
     if (bytes > m_nBufferFill - m_nBufferPos && bytes > GetRemainingLength())
         ThrowEndOfFile(); // before allocating for a length the rest cannot hold
-    std::u16string result(length, u'\0');
+    if (length > static_cast<DWORD>(INT_MAX)) // longer than any text can be
+        throw CArchiveException(CArchiveException::genericException, m_nOffset);
+    // Read into a text of its own, so that an error leaves text as it was.
+    CString result;
+    WCHAR* units = result.SetLengthForOverwrite(static_cast<int>(length));
     if constexpr (std::endian::native == std::endian::little) {
         if (unicode) {
-            ReadUnits(*this, result.data(), length);
-            text = CString(std::move(result));
+            ReadUnits(*this, units, length);
+            text = std::move(result);
             return *this;
         }
     }
@@ -312,7 +311,7 @@ CArchive& CArchive::ReadString(CString& text)
             const DWORD n = std::min<DWORD>(length - done, kBufferSize / 2);
             Read(chunk, 2 * n);
             for (DWORD i = 0; i < n; ++i)
-                result[done + i] = static_cast<char16_t>(chunk[2 * i] | (chunk[2 * i + 1] << 8));
+                units[done + i] = static_cast<char16_t>(chunk[2 * i] | (chunk[2 * i + 1] << 8));
             done += n;
         }
     } else {
@@ -321,10 +320,10 @@ CArchive& CArchive::ReadString(CString& text)
             const DWORD n = std::min<DWORD>(length - done, kBufferSize);
             Read(chunk, n);
             for (DWORD i = 0; i < n; ++i)
-                result[done + i] = Windows1252ToUtf16(chunk[i]);
+                units[done + i] = Windows1252ToUtf16(chunk[i]);
             done += n;
         }
     }
-    text = CString(std::move(result));
+    text = std::move(result);
     return *this;
 }

@@ -30,7 +30,7 @@ size_t CMapStringToString::Find(const CString& key) const
             ++i;
         return i;
     }
-    const auto found = m_pMore->index.find(key.Str());
+    const auto found = m_pMore->index.find(key.View());
     return found != m_pMore->index.end() ? found->second : m_nCount;
 }
 
@@ -42,7 +42,7 @@ size_t CMapStringToString::Find(std::u16string_view key) const
             ++i;
         return i;
     }
-    const auto found = m_pMore->index.find(std::u16string(key));
+    const auto found = m_pMore->index.find(key);
     return found != m_pMore->index.end() ? found->second : m_nCount;
 }
 
@@ -51,9 +51,9 @@ void CMapStringToString::IndexNewEntry()
     if (m_nCount == kLinearLimit + 1) {
         m_pMore->index.reserve(m_nCount);
         for (size_t i = 0; i < m_nCount; ++i)
-            m_pMore->index.emplace(At(i).first.Str(), i);
+            m_pMore->index.emplace(std::u16string(At(i).first.View()), i);
     } else if (m_nCount > kLinearLimit + 1) {
-        m_pMore->index.emplace(At(m_nCount - 1).first.Str(), m_nCount - 1);
+        m_pMore->index.emplace(std::u16string(At(m_nCount - 1).first.View()), m_nCount - 1);
     }
 }
 

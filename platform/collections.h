@@ -6,8 +6,11 @@
 #include "platform/cstring.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -98,10 +101,16 @@ private:
     // map has passed kLinearLimit entries.
     void IndexNewEntry();
 
+    // Lets the index be searched with a view of a key, without a copy.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>{}(key); }
+    };
+
     struct More {
         std::vector<Entry> entries; // the entries after the first two
         // Empty while the map holds at most kLinearLimit entries.
-        std::unordered_map<std::u16string, size_t> index;
+        std::unordered_map<std::u16string, size_t, KeyHash, std::equal_to<>> index;
     };
 
     size_t m_nCount = 0;

@@ -86,6 +86,15 @@ CString& CString::operator+=(const WCHAR* text)
     return *this;
 }
 
+CString operator+(const CString& a, const CString& b)
+{
+    CString result;
+    result.Reserve(a.GetLength() + b.GetLength());
+    result += a;
+    result += b;
+    return result;
+}
+
 CString operator+(const CString& a, const WCHAR* b)
 {
     CString result(a);
@@ -103,38 +112,38 @@ CString operator+(const WCHAR* a, const CString& b)
 int CString::Compare(const WCHAR* other) const
 {
     const std::u16string_view rhs(other != nullptr ? other : u"", WcsLen(other));
-    return std::u16string_view(m_text).compare(rhs);
+    return View().compare(rhs);
 }
 
 static int ToIndex(size_t pos)
 {
-    return pos == std::u16string::npos ? -1 : static_cast<int>(pos);
+    return pos == std::u16string_view::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::Find(WCHAR ch, int start) const
 {
     if (start < 0 || start >= GetLength())
         return -1;
-    return ToIndex(m_text.find(ch, static_cast<size_t>(start)));
+    return ToIndex(View().find(ch, static_cast<size_t>(start)));
 }
 
 int CString::Find(const WCHAR* sub, int start) const
 {
     if (sub == nullptr || start < 0 || start > GetLength())
         return -1;
-    return ToIndex(m_text.find(sub, static_cast<size_t>(start), WcsLen(sub)));
+    return ToIndex(View().find(sub, static_cast<size_t>(start), WcsLen(sub)));
 }
 
 int CString::ReverseFind(WCHAR ch) const
 {
-    return ToIndex(m_text.rfind(ch));
+    return ToIndex(View().rfind(ch));
 }
 
 CString CString::Left(int count) const
 {
     if (count <= 0)
         return CString();
-    return CString(m_text.substr(0, static_cast<size_t>(count)));
+    return CString(View().substr(0, static_cast<size_t>(count)));
 }
 
 CString CString::Mid(int first) const
@@ -148,7 +157,7 @@ CString CString::Mid(int first, int count) const
         first = 0;
     if (count <= 0 || first >= GetLength())
         return CString();
-    return CString(m_text.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+    return CString(View().substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
 CString CString::Right(int count) const
@@ -157,22 +166,24 @@ CString CString::Right(int count) const
         return CString();
     if (count >= GetLength())
         return *this;
-    return CString(m_text.substr(m_text.size() - static_cast<size_t>(count)));
+    return CString(View().substr(m_text.size() - static_cast<size_t>(count)));
 }
 
 CString& CString::MakeLower()
 {
-    for (auto& ch : m_text)
-        if (ch >= u'A' && ch <= u'Z')
-            ch = static_cast<WCHAR>(ch - u'A' + u'a');
+    WCHAR* units = m_text.data();
+    for (size_t i = 0, n = m_text.size(); i < n; ++i)
+        if (units[i] >= u'A' && units[i] <= u'Z')
+            units[i] = static_cast<WCHAR>(units[i] - u'A' + u'a');
     return *this;
 }
 
 CString& CString::MakeUpper()
 {
-    for (auto& ch : m_text)
-        if (ch >= u'a' && ch <= u'z')
-            ch = static_cast<WCHAR>(ch - u'a' + u'A');
+    WCHAR* units = m_text.data();
+    for (size_t i = 0, n = m_text.size(); i < n; ++i)
+        if (units[i] >= u'a' && units[i] <= u'z')
+            units[i] = static_cast<WCHAR>(units[i] - u'a' + u'A');
     return *this;
 }
 
@@ -183,19 +194,21 @@ static bool IsSpace(WCHAR ch)
 
 CString& CString::TrimLeft()
 {
+    const std::u16string_view text = View();
     size_t n = 0;
-    while (n < m_text.size() && IsSpace(m_text[n]))
+    while (n < text.size() && IsSpace(text[n]))
         ++n;
-    m_text.erase(0, n);
+    m_text.erase_front(n);
     return *this;
 }
 
 CString& CString::TrimRight()
 {
-    size_t n = m_text.size();
-    while (n > 0 && IsSpace(m_text[n - 1]))
+    const std::u16string_view text = View();
+    size_t n = text.size();
+    while (n > 0 && IsSpace(text[n - 1]))
         --n;
-    m_text.resize(n);
+    m_text.resize_for_overwrite(n);
     return *this;
 }
 
@@ -206,16 +219,17 @@ int CString::Replace(const WCHAR* oldText, const WCHAR* newText)
         return 0;
     const std::u16string_view from(oldText, oldLength);
     const std::u16string_view to(newText != nullptr ? newText : u"", WcsLen(newText));
-    std::u16string result;
+    const std::u16string_view text = View();
+    TextStorage result;
     int count = 0;
     size_t pos = 0;
-    for (size_t hit; (hit = m_text.find(from, pos)) != std::u16string::npos; pos = hit + oldLength) {
-        result.append(m_text, pos, hit - pos);
-        result.append(to);
+    for (size_t hit; (hit = text.find(from, pos)) != std::u16string_view::npos; pos = hit + oldLength) {
+        result.append(text.data() + pos, hit - pos);
+        result.append(to.data(), to.size());
         ++count;
     }
     if (count > 0) {
-        result.append(m_text, pos, std::u16string::npos);
+        result.append(text.data() + pos, text.size() - pos);
         m_text.swap(result);
     }
     return count;
@@ -224,9 +238,10 @@ int CString::Replace(const WCHAR* oldText, const WCHAR* newText)
 int CString::Replace(WCHAR oldCh, WCHAR newCh)
 {
     int count = 0;
-    for (auto& ch : m_text)
-        if (ch == oldCh) {
-            ch = newCh;
+    WCHAR* units = m_text.data();
+    for (size_t i = 0, n = m_text.size(); i < n; ++i)
+        if (units[i] == oldCh) {
+            units[i] = newCh;
             ++count;
         }
     return count;
@@ -323,13 +338,15 @@ void CString::Format(const WCHAR* format, ...)
         }
     }
     va_end(args);
-    m_text.swap(out);
+    m_text.assign(out.data(), out.size());
 }
 
 CString CString::FromUtf8(std::string_view utf8)
 {
-    std::u16string out;
-    out.reserve(utf8.size());
+    // A UTF-8 text never has fewer bytes than it has UTF-16 units.
+    CString result;
+    WCHAR* out = result.m_text.resize_for_overwrite(utf8.size());
+    size_t written = 0;
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
     const size_t n = utf8.size();
     for (size_t i = 0; i < n;) {
@@ -360,25 +377,27 @@ CString CString::FromUtf8(std::string_view utf8)
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+            out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            out[written++] = static_cast<char16_t>(cp);
         }
         i += length;
     }
-    return CString(std::move(out));
+    result.m_text.resize_for_overwrite(written);
+    return result;
 }
 
 std::string CString::ToUtf8() const
 {
+    const std::u16string_view text = View();
     std::string out;
-    out.reserve(m_text.size());
-    const size_t n = m_text.size();
+    out.reserve(text.size());
+    const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
-        char32_t cp = m_text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && m_text[i + 1] >= 0xDC00 && m_text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (m_text[i + 1] - 0xDC00);
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD; // a lone surrogate has no UTF-8 form

@@ -3,6 +3,7 @@
 // locale: only the ASCII letters change.
 #pragma once
 
+#include "platform/text_storage.h"
 #include "platform/win_types.h"
 
 #include <iosfwd>
@@ -15,8 +16,7 @@ public:
     CString(const WCHAR* text);
     CString(const WCHAR* text, int length);
     CString(WCHAR ch, int repeat = 1);
-    explicit CString(std::u16string text) : m_text(std::move(text)) {}
-    explicit CString(std::u16string_view text) : m_text(text) {}
+    explicit CString(std::u16string_view text) : m_text(text.data(), text.size()) {}
 
     // Conversions at the edges of the program: files, terminals, Qt.
     static CString FromUtf8(std::string_view utf8);
@@ -26,39 +26,28 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
 
-    const WCHAR* GetString() const { return m_text.c_str(); }
-    operator const WCHAR*() const { return m_text.c_str(); }
-    const std::u16string& Str() const { return m_text; }
-    std::u16string_view View() const { return m_text; }
+    const WCHAR* GetString() const { return m_text.data(); }
+    operator const WCHAR*() const { return m_text.data(); }
+    std::u16string_view View() const { return m_text.view(); }
 
-    WCHAR GetAt(int index) const { return m_text[static_cast<size_t>(index)]; }
-    void SetAt(int index, WCHAR ch) { m_text[static_cast<size_t>(index)] = ch; }
+    WCHAR GetAt(int index) const { return m_text.data()[index]; }
+    void SetAt(int index, WCHAR ch) { m_text.data()[index] = ch; }
 
     CString& operator=(const WCHAR* text);
     // Replaces the text in the storage it already has where that is big
     // enough, unlike assigning a new CString, which gives the storage up.
-    void SetString(std::u16string_view text)
-    {
-        // Appending to the emptied text is the cheapest way in; a view into
-        // this very text would be cut short by the emptying, so it is
-        // assigned instead.
-        if (text.data() >= m_text.data() && text.data() <= m_text.data() + m_text.size()) {
-            m_text.assign(text);
-            return;
-        }
-        m_text.clear();
-        m_text.append(text);
-    }
+    // The text may be a view into this one.
+    void SetString(std::u16string_view text) { m_text.assign(text.data(), text.size()); }
     CString& operator=(WCHAR ch);
     CString& operator+=(const CString& other)
     {
-        m_text += other.m_text;
+        m_text.append(other.m_text.data(), other.m_text.size());
         return *this;
     }
     CString& operator+=(const WCHAR* text);
     CString& operator+=(WCHAR ch)
     {
-        m_text += ch;
+        m_text.push_back(ch);
         return *this;
     }
     void Append(const WCHAR* text, int length) { m_text.append(text, static_cast<size_t>(length)); }
@@ -70,6 +59,14 @@ public:
         m_text.resize(static_cast<size_t>(length > 0 ? length : 0));
         return m_text.data();
     }
+    // As GetBufferSetLength, but units past the ones the text had are left
+    // for the caller to write.
+    WCHAR* SetLengthForOverwrite(int length)
+    {
+        return m_text.resize_for_overwrite(static_cast<size_t>(length > 0 ? length : 0));
+    }
+    // Empties the text and gives up any heap block it holds.
+    void Release() noexcept { m_text.release(); }
 
     int Compare(const WCHAR* other) const;
 
@@ -98,20 +95,25 @@ public:
     // and %%, each with optional '-' and '0' flags and a width.
     void Format(const WCHAR* format, ...);
 
-    friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+    friend bool operator==(const CString& a, const CString& b) { return a.View() == b.View(); }
     friend bool operator==(const CString& a, const WCHAR* b) { return a.Compare(b) == 0; }
     friend bool operator==(const WCHAR* a, const CString& b) { return b.Compare(a) == 0; }
     friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
     friend bool operator!=(const CString& a, const WCHAR* b) { return !(a == b); }
-    friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
+    friend bool operator<(const CString& a, const CString& b) { return a.View() < b.View(); }
 
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
+    friend CString operator+(const CString& a, const CString& b);
     friend CString operator+(const CString& a, const WCHAR* b);
     friend CString operator+(const WCHAR* a, const CString& b);
-    friend CString operator+(const CString& a, WCHAR b) { return CString(a.m_text + b); }
+    friend CString operator+(const CString& a, WCHAR b)
+    {
+        CString result(a);
+        result += b;
+        return result;
+    }
 
 private:
-    std::u16string m_text;
+    TextStorage m_text;
 };
 
 // Appends one Unicode code point in UTF-8.

@@ -16,7 +16,7 @@ std::u16string Reference(const std::u16string& text, bool quotes)
         const char16_t ch = text[i];
         if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             const unsigned code = 0x10000u + ((ch - 0xD800u) << 10) + (text[i + 1] - 0xDC00u);
-            out += CString::FromUtf8("&#" + std::to_string(code) + ";").Str();
+            out += CString::FromUtf8("&#" + std::to_string(code) + ";").View();
             ++i;
         } else if (ch == u'&') {
             out += u"&amp;";
@@ -29,7 +29,7 @@ std::u16string Reference(const std::u16string& text, bool quotes)
         } else if (ch == u'\'' && quotes) {
             out += u"&apos;";
         } else if (ch > 127) {
-            out += CString::FromUtf8("&#" + std::to_string(ch) + ";").Str();
+            out += CString::FromUtf8("&#" + std::to_string(ch) + ";").View();
         } else {
             out += ch;
         }
@@ -63,9 +63,9 @@ TEST(EntityRuns, RandomTextsEncodeAsTheTableSays)
             text += special[pick(random)];
         }
         const CString input(text);
-        EXPECT_EQ(EncodeEntities(input, true).Str(), Reference(text, true));
-        EXPECT_EQ(EncodeEntities(input, false).Str(), Reference(text, false));
-        EXPECT_EQ(EscapeAttributeValue(input).Str(), AttributeReference(text));
+        EXPECT_EQ(EncodeEntities(input, true).View(), Reference(text, true));
+        EXPECT_EQ(EncodeEntities(input, false).View(), Reference(text, false));
+        EXPECT_EQ(EscapeAttributeValue(input).View(), AttributeReference(text));
     }
 }
 
@@ -75,6 +75,6 @@ TEST(EntityRuns, LongTextsKeepSurrogatePairsWholeWhereverTheyFall)
     // between two parts, wherever it lies.
     for (size_t before = 240; before <= 520; ++before) {
         const std::u16string text = std::u16string(before, u'a') + u"\U0001F600" + std::u16string(300, u'\u00e9');
-        ASSERT_EQ(EncodeEntities(CString(text), false).Str(), Reference(text, false)) << before;
+        ASSERT_EQ(EncodeEntities(CString(text), false).View(), Reference(text, false)) << before;
     }
 }
