@@ -1,11 +1,12 @@
 // Writes a page text: room is made before a part is written (once, for the
 // whole text, where its length is known), and the parts are written
-// straight into the room, through a block of the writer's own.
+// straight into the room.
 #pragma once
 
 #include "platform/cstring.h"
 #include "platform/short_copy.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -22,12 +23,16 @@ inline WCHAR* CopyUnits(WCHAR* out, const WCHAR* in, size_t n)
 
 class TextWriter {
 public:
-    // expected: the units the whole text takes, or is expected to take.
-    // Room is made with MakeRoom before anything is written.
+    // expected: the units the whole text takes, or is expected to take, or
+    // 0 where that is not known. Room is made with MakeRoom before anything
+    // is written.
     explicit TextWriter(size_t expected)
     {
-        if (expected > kBlockUnits)
-            m_text.Reserve(static_cast<int>(expected < kMaxUnits ? expected : kMaxUnits));
+        if (expected > 0) {
+            const size_t units = expected < kMaxUnits ? expected : kMaxUnits;
+            m_begin = m_pos = m_text.SetLengthForOverwrite(static_cast<int>(units));
+            m_end = m_begin + units;
+        }
     }
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -50,49 +55,39 @@ public:
     // The text; the writer is done with it.
     CString Finish()
     {
-        if (m_begin == m_block && m_text.IsEmpty())
+        if (m_begin == m_block)
             return CString(std::u16string_view(m_block, static_cast<size_t>(m_pos - m_block)));
-        Settle();
+        m_text.SetLengthForOverwrite(static_cast<int>(m_pos - m_begin));
         return std::move(m_text);
     }
 
 private:
-    // The text is written into a block on the stack, and whenever the
-    // block is full it is appended to the string: each unit goes into the
-    // string once, whereas writing into the string's own storage would
-    // first have the string fill that with zeros. A short text is copied
-    // into its string once, at its exact length.
+    // A text whose length is expected is written straight into the storage
+    // of its string, which the string leaves as it is until written. One of
+    // unknown length (a short menu's markup) starts in a block on the
+    // stack and is copied into a string of exactly its length; should it
+    // outgrow the block, it goes on in a string.
     static constexpr size_t kBlockUnits = 4096;
     static constexpr size_t kMaxUnits = INT_MAX;
 
-    // Puts what was written where it belongs: the block's units at the end
-    // of the string, or, where room for more than the block holds was
-    // made in the string itself, the string cut to what was written.
-    void Settle()
-    {
-        if (m_begin == m_block)
-            m_text.Append(m_block, static_cast<int>(m_pos - m_block));
-        else
-            m_text.GetBufferSetLength(static_cast<int>(m_pos - m_begin));
-    }
-
-    // Kept out of line: a page text needs it once for every block it fills.
+    // Kept out of line: most texts never need it.
     [[gnu::noinline]] void MoveOn(size_t units)
     {
-        Settle();
-        if (units <= kBlockUnits) {
-            m_begin = m_pos = m_block;
-            m_end = m_block + kBlockUnits;
-            return;
-        }
-        // More than the block holds (a very long caption): the room is made
-        // at the end of the string.
-        const size_t used = static_cast<size_t>(m_text.GetLength());
+        const size_t used = static_cast<size_t>(m_pos - m_begin);
         if (units > kMaxUnits - used)
             throw std::length_error("page text too long");
-        m_begin = m_text.GetBufferSetLength(static_cast<int>(used + units));
+        // The room doubles at least, so that a text that keeps outgrowing
+        // its estimate is copied a bounded number of times.
+        const size_t room = std::max(units, std::min(used, kMaxUnits - used));
+        if (m_begin == m_block) {
+            m_text.Reserve(static_cast<int>(used + room));
+            m_text.Append(m_block, static_cast<int>(used));
+        } else {
+            m_text.SetLengthForOverwrite(static_cast<int>(used));
+        }
+        m_begin = m_text.SetLengthForOverwrite(static_cast<int>(used + room));
         m_pos = m_begin + used;
-        m_end = m_pos + units;
+        m_end = m_pos + room;
     }
 
     WCHAR m_block[kBlockUnits];
