@@ -1,7 +1,8 @@
-// The markup is written through a block of fixed size that is moved into the
-// text whenever it fills, and an entry that could take more than the whole
-// block is written into the text itself. Long menus and long captions, at
-// any place against the block, must give the usual markup.
+// A short menu's markup is written through a block of fixed size and goes on
+// in the text once it outgrows the block; a longer menu's is written
+// straight into a text sized for the length expected of it, which grows
+// when the entries come out longer. Long menus and long captions, wherever
+// they fall, must give the usual markup.
 #include "core/sitora_extension.h"
 #include "fixture_text.h"
 #include "output/entities.h"
@@ -74,4 +75,34 @@ TEST(MenuMarkup, LongCaptionsAreWrittenWholeWhereverTheBlockFills)
         ReplaceAll(expected, "</i>Executives<", "</i>" + asText + "<");
         EXPECT_EQ(menu.GetHtml(u"").ToUtf8(), expected) << "captions of " << length << " units";
     }
+}
+
+// The expected length of a long menu is taken from its first headers, so
+// long captions further down make the text outgrow the room made for it.
+TEST(MenuMarkup, ALongMenuWhoseLaterCaptionsAreLongerOutgrowsItsRoom)
+{
+    const std::string fixture = ReadFixture("markup_default.html");
+    const std::string listStart = "<ul class=\"$ID$\" id=\"$ID$\">\r\n";
+    const std::string listEnd = "</ul>\r\n";
+    const std::string entries = fixture.substr(listStart.size(), fixture.size() - listStart.size() - listEnd.size());
+    const CString caption = LongCaption(3000);
+    std::string longEntries = entries;
+    ReplaceAll(longEntries, "title=\"Web Design\"", "title=\"" + EncodeEntities(caption, true).ToUtf8() + "\"");
+    ReplaceAll(longEntries, "</i>Web Design<", "</i>" + EncodeEntities(caption, false).ToUtf8() + "<");
+
+    const CSitoraExtension defaults;
+    CSitoraExtension menu;
+    menu.m_items.RemoveAll();
+    std::string expected = listStart;
+    for (int i = 0; i < 40; ++i) {
+        const bool longCaptions = i >= 20;
+        for (INT_PTR j = 0; j < defaults.m_items.GetSize(); ++j) {
+            const INT_PTR added = menu.m_items.Add(defaults.m_items[j]);
+            if (longCaptions && j == 0)
+                menu.m_items[added].m_children[0].m_strText = caption;
+        }
+        expected += longCaptions ? longEntries : entries;
+    }
+    expected += listEnd;
+    EXPECT_EQ(menu.GetHtml(u"").ToUtf8(), expected);
 }
