@@ -53,17 +53,16 @@ CString CSitoraExtension::GetBreakPointCSS(int, int, int breakpoint, int)
     int mainSize = m_nFontSize;
     int subSize = 0;
     WCHAR digits[kMaxDecimalUnits];
-    const CString key(std::u16string_view(digits, static_cast<size_t>(WriteDecimal(digits, breakpoint) - digits)));
-    CString sizes;
-    if (m_breakpointData.Lookup(key, sizes)) {
+    const std::u16string_view key(digits, static_cast<size_t>(WriteDecimal(digits, breakpoint) - digits));
+    if (const CString* sizes = m_breakpointData.PLookup(key)) {
         // Reading a number stops at the "|" after it (or at the end), so the
         // first field reads from the start of the entry and the second from
         // just after the first separator.
-        const size_t separator = sizes.View().find(u'|');
-        mainSize = _wtoi(sizes.GetString());
+        const size_t separator = sizes->View().find(u'|');
+        mainSize = _wtoi(sizes->GetString());
         if (mainSize == 0)
             mainSize = m_nFontSize;
-        subSize = separator == std::u16string_view::npos ? 0 : _wtoi(sizes.GetString() + separator + 1);
+        subSize = separator == std::u16string_view::npos ? 0 : _wtoi(sizes->GetString() + separator + 1);
     }
     if (subSize == 0)
         subSize = m_nSubFontSize;

@@ -117,6 +117,12 @@ bool CMapStringToString::Lookup(const CString& key, CString& value) const
     return true;
 }
 
+const CString* CMapStringToString::PLookup(std::u16string_view key) const
+{
+    const size_t found = Find(key);
+    return found == m_nCount ? nullptr : &At(found).second;
+}
+
 void CMapStringToString::RemoveAll(bool keepStorage)
 {
     for (Entry& entry : m_inline) {

@@ -73,6 +73,8 @@ public:
     // allocates nothing for the entries it had before.
     void SetAtInPlace(std::u16string_view key, std::u16string_view value);
     bool Lookup(const CString& key, CString& value) const;
+    // The value stored for key, read in place, or null.
+    const CString* PLookup(std::u16string_view key) const;
     // keepStorage leaves the first entries' text storage in place for the
     // next keys to be written into; by default it is given up.
     void RemoveAll(bool keepStorage = false);

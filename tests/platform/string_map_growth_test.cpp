@@ -50,10 +50,16 @@ TEST(CMapStringToStringGrowth, EveryCountKeepsOrderLookupAndReplacement)
         EXPECT_EQ(map.GetCount(), count);
         EXPECT_EQ(Keys(map), expected);
         CString value;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             EXPECT_TRUE(map.Lookup(Key(i), value)) << i;
+            const CString* inPlace = map.PLookup(Key(i).View());
+            ASSERT_NE(inPlace, nullptr) << i;
+            EXPECT_EQ(*inPlace, value) << i;
+        }
         EXPECT_FALSE(map.Lookup(Key(count), value));
+        EXPECT_EQ(map.PLookup(Key(count).View()), nullptr);
         EXPECT_FALSE(map.Lookup(CString(u"KEY-0"), value)); // exact keys only
+        EXPECT_EQ(map.PLookup(u"KEY-0"), nullptr);
     }
 }
 
