@@ -46,16 +46,11 @@ size_t WcsLen(const WCHAR* text)
 #endif
 }
 
-CString::CString(const WCHAR* text)
-{
-    if (text != nullptr)
-        m_text.assign(text, WcsLen(text));
-}
+CString::CString(const WCHAR* text) : m_text(text, WcsLen(text)) {}
 
 CString::CString(const WCHAR* text, int length)
+    : m_text(text, text != nullptr && length > 0 ? static_cast<size_t>(length) : 0)
 {
-    if (text != nullptr && length > 0)
-        m_text.assign(text, static_cast<size_t>(length));
 }
 
 CString::CString(WCHAR ch, int repeat)

@@ -7,11 +7,44 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 [[gnu::noinline]] inline void CopyLongBytes(void* to, const void* from, size_t count)
 {
     std::memcpy(to, from, count);
+}
+
+// As CopyShortBytes, for blocks that may overlap: both pieces are read
+// before either is written.
+inline void MoveShortBytes(void* to, const void* from, size_t count)
+{
+    auto* out = static_cast<unsigned char*>(to);
+    const auto* in = static_cast<const unsigned char*>(from);
+    const auto move = [out, in, count](auto piece) {
+        constexpr size_t kSize = sizeof piece;
+        decltype(piece) head;
+        decltype(piece) tail;
+        std::memcpy(&head, in, kSize);
+        std::memcpy(&tail, in + count - kSize, kSize);
+        std::memcpy(out, &head, kSize);
+        std::memcpy(out + count - kSize, &tail, kSize);
+    };
+    struct Bytes16 {
+        unsigned char bytes[16];
+    };
+    if (count > 32)
+        std::memmove(out, in, count);
+    else if (count >= 16)
+        move(Bytes16{});
+    else if (count >= 8)
+        move(std::uint64_t{});
+    else if (count >= 4)
+        move(std::uint32_t{});
+    else if (count >= 2)
+        move(std::uint16_t{});
+    else if (count == 1)
+        *out = *in;
 }
 
 inline void CopyShortBytes(void* to, const void* from, size_t count)

@@ -66,8 +66,7 @@ void TextStorage::assign(const WCHAR* text, size_t length)
         Rebuild(length, 0, text, length);
         return;
     }
-    if (length > 0)
-        std::memmove(data(), text, length * sizeof(WCHAR));
+    MoveShortBytes(data(), text, length * sizeof(WCHAR));
     SetSize(length);
 }
 
@@ -84,8 +83,7 @@ void TextStorage::append(const WCHAR* text, size_t length)
         Rebuild(used + length, used, text, length);
         return;
     }
-    if (length > 0)
-        std::memmove(data() + used, text, length * sizeof(WCHAR));
+    MoveShortBytes(data() + used, text, length * sizeof(WCHAR));
     SetSize(used + length);
 }
 
