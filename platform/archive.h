@@ -12,6 +12,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CArchiveException {
@@ -104,16 +106,33 @@ public:
     void WriteTextsAndCount(DWORD count, const Texts&... texts)
     {
         if constexpr (std::endian::native == std::endian::little) {
-            const bool allShort = ((texts.GetLength() < 0xFF) && ...);
-            const size_t size = (size_t{2} + ... + (4 + 2 * static_cast<size_t>(texts.GetLength())));
-            if (allShort && count < 0xFFFF && !m_bLoading && size <= m_buffer.size() - m_nBufferFill) {
-                BYTE* out = m_buffer.data() + m_nBufferFill;
-                ((out = PutShortString(out, texts)), ...);
-                out[0] = static_cast<BYTE>(count);
-                out[1] = static_cast<BYTE>(count >> 8);
-                m_nBufferFill += size;
-                m_nOffset += size;
-                return;
+            // Read before anything is written: a write into the buffer could
+            // otherwise be taken to change the texts' lengths.
+            const std::u16string_view views[] = {texts.View()...};
+            constexpr size_t kTexts = sizeof...(Texts);
+            const bool allShort = [&]<size_t... I>(std::index_sequence<I...>) {
+                return ((views[I].size() < 0xFF) && ...);
+            }(std::make_index_sequence<kTexts>{});
+            const size_t size = [&]<size_t... I>(std::index_sequence<I...>) {
+                return (size_t{2} + ... + (4 + 2 * views[I].size()));
+            }(std::make_index_sequence<kTexts>{});
+            // Short texts are copied as whole blocks of kReadableBytes,
+            // which may write that much past the entry's end. An entry that
+            // does not fit behind what is buffered goes after a flush.
+            if (allShort && count < 0xFFFF && !m_bLoading) {
+                if (size + kReadableBytes > m_buffer.size() - m_nBufferFill)
+                    Flush();
+                if (size + kReadableBytes <= m_buffer.size() - m_nBufferFill) {
+                    BYTE* out = m_buffer.data() + m_nBufferFill;
+                    [&]<size_t... I>(std::index_sequence<I...>) {
+                        ((out = PutShortUnits(out, views[I])), ...);
+                    }(std::make_index_sequence<kTexts>{});
+                    out[0] = static_cast<BYTE>(count);
+                    out[1] = static_cast<BYTE>(count >> 8);
+                    m_nBufferFill += size;
+                    m_nOffset += size;
+                    return;
+                }
             }
         }
         (*this << ... << texts);
@@ -170,6 +189,22 @@ public:
 private:
     // Puts a string shorter than 255 code units at out in the short form
     // (see operator<<) and answers the byte after it.
+    static constexpr size_t kReadableBytes = sizeof(WCHAR) * CString::kReadableUnits;
+
+    // As PutShortString, for the units of a CString, of which
+    // CString::kReadableUnits can always be read: a text that short is
+    // copied as one block of that size, which may write past its end.
+    static BYTE* PutShortUnits(BYTE* out, std::u16string_view units)
+    {
+        const std::uint32_t head = 0xFFFEFFu | (static_cast<std::uint32_t>(units.size()) << 24);
+        std::memcpy(out, &head, 4);
+        if (units.size() <= CString::kReadableUnits)
+            std::memcpy(out + 4, units.data(), kReadableBytes);
+        else
+            CopyShortBytes(out + 4, units.data(), 2 * units.size());
+        return out + 4 + 2 * units.size();
+    }
+
     static BYTE* PutShortString(BYTE* out, const CString& text)
     {
         const size_t length = static_cast<size_t>(text.GetLength());

@@ -29,6 +29,9 @@ public:
     const WCHAR* GetString() const { return m_text.data(); }
     operator const WCHAR*() const { return m_text.data(); }
     std::u16string_view View() const { return m_text.view(); }
+    // How many units can always be read from GetString(), past the text's
+    // end if it is shorter.
+    static constexpr int kReadableUnits = static_cast<int>(TextStorage::kReadableUnits);
 
     WCHAR GetAt(int index) const { return m_text.data()[index]; }
     void SetAt(int index, WCHAR ch) { m_text.data()[index] = ch; }

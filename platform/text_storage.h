@@ -43,6 +43,11 @@ public:
     }
     ~TextStorage() { FreeBlock(); }
 
+    // Whatever the text's length, this many units can be read from data():
+    // the inline room, or a heap block, which is always larger. Readers that
+    // copy short texts in whole blocks rely on it.
+    static constexpr size_t kReadableUnits = kInlineUnits + 1;
+
     bool IsInline() const { return m_nCapacity == kInlineUnits; }
     const WCHAR* data() const { return IsInline() ? m_units.inside : m_units.heap; }
     WCHAR* data() { return IsInline() ? m_units.inside : m_units.heap; }
