@@ -11,9 +11,9 @@
 // memmove's, and no byte outside the target changes.
 TEST(ShortCopy, MovesMatchMemmoveForEveryCountAndOverlap)
 {
-    constexpr size_t kBuffer = 160;
-    for (size_t count = 0; count <= 70; ++count) {
-        for (size_t from = 0; from + count <= 100 && from <= 40; ++from) {
+    constexpr size_t kBuffer = 200;
+    for (size_t count = 0; count <= 140; ++count) {
+        for (size_t from = 0; from + count <= kBuffer && from <= 40; ++from) {
             for (size_t to = 0; to + count <= kBuffer && to <= 40; ++to) {
                 std::array<unsigned char, kBuffer> moved;
                 std::iota(moved.begin(), moved.end(), 1);
