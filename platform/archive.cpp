@@ -45,7 +45,8 @@ void CArchive::AssignUnits(CString& text, const BYTE* bytes, size_t length)
 }
 
 CArchive::CArchive(CFile* file, UINT mode)
-    : m_pFile(file), m_bLoading((mode & load) != 0), m_buffer(kBufferSize), m_pIn(m_buffer.data())
+    : m_pFile(file), m_bLoading((mode & load) != 0), m_buffer(kBufferSize), m_pIn(m_buffer.data()),
+      m_pOut(m_buffer.data()), m_nOutRoom(m_bLoading ? 0 : kBufferSize)
 {
 }
 
@@ -61,10 +62,40 @@ CArchive::~CArchive()
 
 void CArchive::Flush()
 {
-    if (m_bLoading || m_nBufferFill == 0)
+    if (!m_bLoading)
+        Commit();
+}
+
+void CArchive::Commit()
+{
+    if (m_bRoomLent) {
+        // The room goes back even when nothing was written into it, so that
+        // the file's length is what was written.
+        m_bRoomLent = false;
+        m_pOut = m_buffer.data();
+        m_nOutRoom = kBufferSize;
+        const size_t used = m_nBufferFill;
+        m_nBufferFill = 0;
+        m_pFile->ReturnRoom(used);
+        return;
+    }
+    if (m_nBufferFill == 0)
         return;
     m_pFile->Write(m_buffer.data(), static_cast<UINT>(m_nBufferFill));
     m_nBufferFill = 0;
+}
+
+void CArchive::MoveOnToNewRoom()
+{
+    Commit();
+    // A file held in memory is written in place: each byte is then copied
+    // once, not into the buffer and again into the file.
+    const std::span<BYTE> room = m_pFile->LendRoom(kBufferSize);
+    if (!room.empty()) {
+        m_pOut = room.data();
+        m_nOutRoom = room.size();
+        m_bRoomLent = true;
+    }
 }
 
 void CArchive::Close()
@@ -93,13 +124,13 @@ void CArchive::WriteThroughFile(const void* buffer, UINT count)
     const auto* in = static_cast<const BYTE*>(buffer);
     m_nOffset += count;
     if (count >= kBufferSize) {
-        Flush();
+        Commit();
         m_pFile->Write(in, count);
         return;
     }
-    if (m_nBufferFill + count > kBufferSize)
-        Flush();
-    std::memcpy(m_buffer.data() + m_nBufferFill, in, count);
+    if (count > m_nOutRoom - m_nBufferFill)
+        MoveOnToNewRoom();
+    std::memcpy(m_pOut + m_nBufferFill, in, count);
     m_nBufferFill += count;
 }
 

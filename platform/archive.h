@@ -55,8 +55,8 @@ public:
     // are mostly made of primitives of one to four bytes and short strings.
     void Write(const void* buffer, UINT count)
     {
-        if (!m_bLoading && count <= m_buffer.size() - m_nBufferFill) {
-            std::memcpy(m_buffer.data() + m_nBufferFill, buffer, count);
+        if (!m_bLoading && count <= m_nOutRoom - m_nBufferFill) {
+            std::memcpy(m_pOut + m_nBufferFill, buffer, count);
             m_nBufferFill += count;
             m_nOffset += count;
             return;
@@ -88,8 +88,8 @@ public:
         if constexpr (std::endian::native == std::endian::little) {
             const size_t length = static_cast<size_t>(text.GetLength());
             const size_t size = 4 + 2 * length;
-            if (length < 0xFF && !m_bLoading && size <= m_buffer.size() - m_nBufferFill) {
-                PutShortString(m_buffer.data() + m_nBufferFill, text);
+            if (length < 0xFF && !m_bLoading && size <= m_nOutRoom - m_nBufferFill) {
+                PutShortString(m_pOut + m_nBufferFill, text);
                 m_nBufferFill += size;
                 m_nOffset += size;
                 return *this;
@@ -118,12 +118,12 @@ public:
             }(std::make_index_sequence<kTexts>{});
             // Short texts are copied as whole blocks of kReadableBytes,
             // which may write that much past the entry's end. An entry that
-            // does not fit behind what is buffered goes after a flush.
+            // does not fit behind what is buffered goes into new room.
             if (allShort && count < 0xFFFF && !m_bLoading) {
-                if (size + kReadableBytes > m_buffer.size() - m_nBufferFill)
-                    Flush();
-                if (size + kReadableBytes <= m_buffer.size() - m_nBufferFill) {
-                    BYTE* out = m_buffer.data() + m_nBufferFill;
+                if (size + kReadableBytes > m_nOutRoom - m_nBufferFill)
+                    MoveOnToNewRoom();
+                if (size + kReadableBytes <= m_nOutRoom - m_nBufferFill) {
+                    BYTE* out = m_pOut + m_nBufferFill;
                     [&]<size_t... I>(std::index_sequence<I...>) {
                         ((out = PutShortUnits(out, views[I])), ...);
                     }(std::make_index_sequence<kTexts>{});
@@ -220,6 +220,13 @@ private:
     // bytes start at bytes, with at most one allocation and no zero-filling.
     static void AssignUnits(CString& text, const BYTE* bytes, size_t length);
 
+    // Storing: hands what was written to the file, and writes go on into
+    // the archive's own buffer.
+    void Commit();
+    // Storing: Commit, then writes go on into room that the file lends, or
+    // into the buffer again.
+    void MoveOnToNewRoom();
+
     DWORD ReadLongCount();
     // Called when every buffered byte is read.
     void RefillBuffer(size_t wanted);
@@ -234,6 +241,11 @@ private:
     // When loading, the bytes being read: the buffer, or the bytes that a
     // file held in memory lends.
     const BYTE* m_pIn;
+    // When storing, where the bytes are written: the buffer, or room that a
+    // file held in memory lends, written in place.
+    BYTE* m_pOut;
+    size_t m_nOutRoom;
+    bool m_bRoomLent = false;
     size_t m_nBufferPos = 0;  // next byte to read, when loading
     size_t m_nBufferFill = 0; // bytes in the buffer (or lent)
     ULONGLONG m_nOffset = 0;

@@ -52,6 +52,13 @@ public:
     // stay valid until the file is written to or destroyed. Other files lend
     // none; their bytes are read with Read.
     virtual std::span<const BYTE> LendBytes(size_t) { return {}; }
+    // A file held in memory lends room for count bytes at the position, for
+    // a writer to fill in place; ReturnRoom(used) then counts the first
+    // used of them as written, and the position moves past them. Until the
+    // room is returned the file's length includes it. Other files lend
+    // none; their bytes are written with Write.
+    virtual std::span<BYTE> LendRoom(size_t) { return {}; }
+    virtual void ReturnRoom(size_t) {}
 
     const CString& GetFilePath() const { return m_strFileName; }
 
@@ -77,6 +84,8 @@ public:
     void Flush() override {}
     void Close() override {}
     std::span<const BYTE> LendBytes(size_t count) override;
+    std::span<BYTE> LendRoom(size_t count) override;
+    void ReturnRoom(size_t used) override;
 
     void SeekToBegin() { m_nPosition = 0; }
     const std::vector<BYTE>& GetBytes() const { return m_bytes; }
@@ -84,4 +93,5 @@ public:
 private:
     std::vector<BYTE> m_bytes;
     size_t m_nPosition = 0;
+    size_t m_nLengthBeforeRoom = 0; // while room is lent
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -107,4 +108,49 @@ TEST(CArchiveBuffer, AMemoryFileLendsItsBytesFromThePosition)
     EXPECT_EQ(Bytes(rest.begin(), rest.end()), (Bytes{3, 4, 5}));
     EXPECT_EQ(file.GetPosition(), 5u);
     EXPECT_TRUE(file.LendBytes(1).empty());
+}
+
+// A memory file lends the storing archive room to write in place. Whether
+// the file is new or holds a longer record from before, whether the archive
+// is flushed on the way or not, the file ends up with the bytes written, in
+// the place they were written, and its length is exactly what it held or
+// what was written, whichever is more; as it would through Write.
+TEST(CArchiveBuffer, StoringIntoAMemoryFileWritesInPlaceAndLeavesTheExactLength)
+{
+    const std::vector<CString> texts = ManyTexts();
+    RecordWriter expected;
+    for (const CString& text : texts)
+        expected.String(text).Byte(0x5A);
+    const Bytes record = expected.Get();
+    ASSERT_GT(record.size(), 8 * 4096u);
+
+    const auto store = [&texts](CMemFile& file, bool flushHalfway) {
+        const ULONGLONG held = file.GetLength();
+        CArchive archive(&file, CArchive::store);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            archive << texts[i] << static_cast<BYTE>(0x5A);
+            if (flushHalfway && i == texts.size() / 2) {
+                archive.Flush();
+                EXPECT_EQ(file.GetLength(), std::max(held, archive.GetOffset())) << "a flush left lent room in the file";
+            }
+        }
+        archive.Close();
+    };
+    for (bool flushHalfway : {false, true}) {
+        SCOPED_TRACE(flushHalfway ? "flushed halfway" : "not flushed");
+        CMemFile fresh;
+        store(fresh, flushHalfway);
+        EXPECT_EQ(fresh.GetBytes(), record);
+        EXPECT_EQ(fresh.GetPosition(), record.size());
+
+        // Rewound over a longer record: the new bytes replace the front,
+        // the old tail stays.
+        Bytes older(record.size() + 5000, 0xEE);
+        CMemFile reused(older.data(), older.size());
+        store(reused, flushHalfway);
+        Bytes wanted = record;
+        wanted.insert(wanted.end(), 5000, 0xEE);
+        EXPECT_EQ(reused.GetBytes(), wanted);
+        EXPECT_EQ(reused.GetPosition(), record.size());
+    }
 }
