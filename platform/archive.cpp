@@ -69,8 +69,6 @@ void CArchive::Flush()
 void CArchive::Commit()
 {
     if (m_bRoomLent) {
-        // The room goes back even when nothing was written into it, so that
-        // the file's length is what was written.
         m_bRoomLent = false;
         m_pOut = m_buffer.data();
         m_nOutRoom = kBufferSize;
@@ -85,16 +83,19 @@ void CArchive::Commit()
     m_nBufferFill = 0;
 }
 
-void CArchive::MoveOnToNewRoom()
+void CArchive::MoveOnToNewRoom(size_t needed)
 {
     Commit();
-    // A file held in memory is written in place: each byte is then copied
-    // once, not into the buffer and again into the file.
+    // Bytes that a file held in memory already has are overwritten in
+    // place: each byte is then copied once, not into the buffer and again
+    // into the file.
     const std::span<BYTE> room = m_pFile->LendRoom(kBufferSize);
-    if (!room.empty()) {
+    if (room.size() >= needed) {
         m_pOut = room.data();
         m_nOutRoom = room.size();
         m_bRoomLent = true;
+    } else if (!room.empty()) {
+        m_pFile->ReturnRoom(0);
     }
 }
 
@@ -129,7 +130,7 @@ void CArchive::WriteThroughFile(const void* buffer, UINT count)
         return;
     }
     if (count > m_nOutRoom - m_nBufferFill)
-        MoveOnToNewRoom();
+        MoveOnToNewRoom(count);
     std::memcpy(m_pOut + m_nBufferFill, in, count);
     m_nBufferFill += count;
 }

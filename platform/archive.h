@@ -116,16 +116,16 @@ public:
             const size_t size = [&]<size_t... I>(std::index_sequence<I...>) {
                 return (size_t{2} + ... + (4 + 2 * views[I].size()));
             }(std::make_index_sequence<kTexts>{});
-            // Short texts are copied as whole blocks of kReadableBytes,
-            // which may write that much past the entry's end. An entry that
-            // does not fit behind what is buffered goes into new room.
+            // An entry that does not fit behind what is buffered goes into
+            // new room.
             if (allShort && count < 0xFFFF && !m_bLoading) {
-                if (size + kReadableBytes > m_nOutRoom - m_nBufferFill)
-                    MoveOnToNewRoom();
-                if (size + kReadableBytes <= m_nOutRoom - m_nBufferFill) {
+                if (size > m_nOutRoom - m_nBufferFill)
+                    MoveOnToNewRoom(size);
+                if (size <= m_nOutRoom - m_nBufferFill) {
                     BYTE* out = m_pOut + m_nBufferFill;
+                    const BYTE* const end = out + size;
                     [&]<size_t... I>(std::index_sequence<I...>) {
-                        ((out = PutShortUnits(out, views[I])), ...);
+                        ((out = PutShortUnits(out, views[I], end)), ...);
                     }(std::make_index_sequence<kTexts>{});
                     out[0] = static_cast<BYTE>(count);
                     out[1] = static_cast<BYTE>(count >> 8);
@@ -192,13 +192,15 @@ private:
     static constexpr size_t kReadableBytes = sizeof(WCHAR) * CString::kReadableUnits;
 
     // As PutShortString, for the units of a CString, of which
-    // CString::kReadableUnits can always be read: a text that short is
-    // copied as one block of that size, which may write past its end.
-    static BYTE* PutShortUnits(BYTE* out, std::u16string_view units)
+    // CString::kReadableUnits can always be read, in an entry that ends at
+    // end: a text that short is copied as one block of that size where the
+    // bytes it writes past itself still belong to the entry, and are written
+    // again after it.
+    static BYTE* PutShortUnits(BYTE* out, std::u16string_view units, const BYTE* end)
     {
         const std::uint32_t head = 0xFFFEFFu | (static_cast<std::uint32_t>(units.size()) << 24);
         std::memcpy(out, &head, 4);
-        if (units.size() <= CString::kReadableUnits)
+        if (units.size() <= CString::kReadableUnits && static_cast<size_t>(end - (out + 4)) >= kReadableBytes)
             std::memcpy(out + 4, units.data(), kReadableBytes);
         else
             CopyShortBytes(out + 4, units.data(), 2 * units.size());
@@ -223,9 +225,9 @@ private:
     // Storing: hands what was written to the file, and writes go on into
     // the archive's own buffer.
     void Commit();
-    // Storing: Commit, then writes go on into room that the file lends, or
-    // into the buffer again.
-    void MoveOnToNewRoom();
+    // Storing: Commit, then writes go on into room that the file lends,
+    // where it lends at least needed bytes, or into the buffer again.
+    void MoveOnToNewRoom(size_t needed);
 
     DWORD ReadLongCount();
     // Called when every buffered byte is read.

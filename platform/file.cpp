@@ -152,16 +152,12 @@ std::span<const BYTE> CMemFile::LendBytes(size_t count)
 
 std::span<BYTE> CMemFile::LendRoom(size_t count)
 {
-    m_nLengthBeforeRoom = m_bytes.size();
-    if (m_bytes.size() - m_nPosition < count)
-        m_bytes.resize(m_nPosition + count);
-    return {m_bytes.data() + m_nPosition, count};
+    return {m_bytes.data() + m_nPosition, std::min(count, m_bytes.size() - m_nPosition)};
 }
 
 void CMemFile::ReturnRoom(size_t used)
 {
     m_nPosition += used;
-    m_bytes.resize(std::max(m_nLengthBeforeRoom, m_nPosition));
 }
 
 void CMemFile::Write(const void* buffer, UINT count)

@@ -52,11 +52,12 @@ public:
     // stay valid until the file is written to or destroyed. Other files lend
     // none; their bytes are read with Read.
     virtual std::span<const BYTE> LendBytes(size_t) { return {}; }
-    // A file held in memory lends room for count bytes at the position, for
-    // a writer to fill in place; ReturnRoom(used) then counts the first
-    // used of them as written, and the position moves past them. Until the
-    // room is returned the file's length includes it. Other files lend
-    // none; their bytes are written with Write.
+    // A file held in memory lends the bytes it holds from the position on,
+    // up to count of them, for a writer to overwrite in place, as storing
+    // into a rewound memory file does; ReturnRoom(used) then counts the
+    // first used of them as written, and the position moves past them.
+    // Nothing is lent past the end, and other files lend nothing: those
+    // bytes are written with Write.
     virtual std::span<BYTE> LendRoom(size_t) { return {}; }
     virtual void ReturnRoom(size_t) {}
 
@@ -93,5 +94,4 @@ public:
 private:
     std::vector<BYTE> m_bytes;
     size_t m_nPosition = 0;
-    size_t m_nLengthBeforeRoom = 0; // while room is lent
 };

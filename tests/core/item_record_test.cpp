@@ -119,6 +119,23 @@ TEST(ItemRecord, ItemsStoreAsTheirFieldsInPreorderAndLoadBackFromEitherFile)
     }
     ASSERT_EQ(file.GetBytes(), expected.Get());
 
+    // Stored again over records of others, shorter and longer: the memory
+    // file lends the bytes it holds to be overwritten in place, and what is
+    // past the new record stays as it was.
+    for (size_t held : {expected.Get().size() / 3 + 1, expected.Get().size() + 100}) {
+        const Bytes older(held, 0xEE);
+        CMemFile reused(older.data(), older.size());
+        {
+            CArchive archive(&reused, CArchive::store);
+            SerializeItemArray(archive, items);
+            archive.Close();
+        }
+        Bytes wanted = expected.Get();
+        if (held > wanted.size())
+            wanted.insert(wanted.end(), held - wanted.size(), 0xEE);
+        EXPECT_EQ(reused.GetBytes(), wanted) << "over " << held << " bytes";
+    }
+
     const Bytes& bytes = expected.Get();
     {
         CMemFile input(bytes.data(), bytes.size());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -110,12 +111,13 @@ TEST(CArchiveBuffer, AMemoryFileLendsItsBytesFromThePosition)
     EXPECT_TRUE(file.LendBytes(1).empty());
 }
 
-// A memory file lends the storing archive room to write in place. Whether
-// the file is new or holds a longer record from before, whether the archive
-// is flushed on the way or not, the file ends up with the bytes written, in
-// the place they were written, and its length is exactly what it held or
-// what was written, whichever is more; as it would through Write.
-TEST(CArchiveBuffer, StoringIntoAMemoryFileWritesInPlaceAndLeavesTheExactLength)
+// A memory file lends the storing archive the bytes it already holds, to be
+// overwritten in place, and takes what goes past them through Write.
+// Whether the file is new or holds a shorter or a longer record from before,
+// and whether the archive is flushed on the way or not, the file ends up
+// with the bytes written where they were written, the old tail behind them
+// if it was longer, and a length that says so.
+TEST(CArchiveBuffer, StoringIntoAMemoryFileOverwritesWhatItHoldsAndAppendsTheRest)
 {
     const std::vector<CString> texts = ManyTexts();
     RecordWriter expected;
@@ -129,28 +131,24 @@ TEST(CArchiveBuffer, StoringIntoAMemoryFileWritesInPlaceAndLeavesTheExactLength)
         CArchive archive(&file, CArchive::store);
         for (size_t i = 0; i < texts.size(); ++i) {
             archive << texts[i] << static_cast<BYTE>(0x5A);
-            if (flushHalfway && i == texts.size() / 2) {
+            if (flushHalfway && i == texts.size() / 2)
                 archive.Flush();
-                EXPECT_EQ(file.GetLength(), std::max(held, archive.GetOffset())) << "a flush left lent room in the file";
-            }
         }
         archive.Close();
+        EXPECT_EQ(file.GetLength(), std::max(held, archive.GetOffset()));
+        EXPECT_EQ(file.GetPosition(), archive.GetOffset());
     };
-    for (bool flushHalfway : {false, true}) {
-        SCOPED_TRACE(flushHalfway ? "flushed halfway" : "not flushed");
-        CMemFile fresh;
-        store(fresh, flushHalfway);
-        EXPECT_EQ(fresh.GetBytes(), record);
-        EXPECT_EQ(fresh.GetPosition(), record.size());
-
-        // Rewound over a longer record: the new bytes replace the front,
-        // the old tail stays.
-        Bytes older(record.size() + 5000, 0xEE);
-        CMemFile reused(older.data(), older.size());
-        store(reused, flushHalfway);
-        Bytes wanted = record;
-        wanted.insert(wanted.end(), 5000, 0xEE);
-        EXPECT_EQ(reused.GetBytes(), wanted);
-        EXPECT_EQ(reused.GetPosition(), record.size());
+    // An odd length, so that the held bytes end inside an entry.
+    for (size_t held : {size_t{0}, record.size() / 2 + 3, record.size() + 5000}) {
+        for (bool flushHalfway : {false, true}) {
+            SCOPED_TRACE(std::to_string(held) + (flushHalfway ? " bytes held, flushed halfway" : " bytes held"));
+            const Bytes older(held, 0xEE);
+            CMemFile file(older.data(), older.size());
+            store(file, flushHalfway);
+            Bytes wanted = record;
+            if (held > record.size())
+                wanted.insert(wanted.end(), held - record.size(), 0xEE);
+            EXPECT_EQ(file.GetBytes(), wanted);
+        }
     }
 }
