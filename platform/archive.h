@@ -89,7 +89,8 @@ public:
             const size_t length = static_cast<size_t>(text.GetLength());
             const size_t size = 4 + 2 * length;
             if (length < 0xFF && !m_bLoading && size <= m_nOutRoom - m_nBufferFill) {
-                PutShortString(m_pOut + m_nBufferFill, text);
+                BYTE* const out = m_pOut + m_nBufferFill;
+                PutShortUnits(out, text.View(), out + size);
                 m_nBufferFill += size;
                 m_nOffset += size;
                 return *this;
@@ -187,15 +188,14 @@ public:
     [[noreturn]] void ThrowEndOfFile() const;
 
 private:
-    // Puts a string shorter than 255 code units at out in the short form
-    // (see operator<<) and answers the byte after it.
     static constexpr size_t kReadableBytes = sizeof(WCHAR) * CString::kReadableUnits;
 
-    // As PutShortString, for the units of a CString, of which
-    // CString::kReadableUnits can always be read, in an entry that ends at
-    // end: a text that short is copied as one block of that size where the
-    // bytes it writes past itself still belong to the entry, and are written
-    // again after it.
+    // Puts the units of a CString shorter than 255 code units at out in the
+    // short form (see operator<<) and answers the byte after it. Of a
+    // CString, CString::kReadableUnits can always be read: a text that short
+    // is copied as one block of that size where the bytes it writes past
+    // itself still belong to what is being written, which ends at end, and
+    // are written again after it.
     static BYTE* PutShortUnits(BYTE* out, std::u16string_view units, const BYTE* end)
     {
         const std::uint32_t head = 0xFFFEFFu | (static_cast<std::uint32_t>(units.size()) << 24);
@@ -205,17 +205,6 @@ private:
         else
             CopyShortBytes(out + 4, units.data(), 2 * units.size());
         return out + 4 + 2 * units.size();
-    }
-
-    static BYTE* PutShortString(BYTE* out, const CString& text)
-    {
-        const size_t length = static_cast<size_t>(text.GetLength());
-        out[0] = 0xFF;
-        out[1] = 0xFE;
-        out[2] = 0xFF;
-        out[3] = static_cast<BYTE>(length);
-        CopyShortBytes(out + 4, text.GetString(), 2 * length);
-        return out + 4 + 2 * length;
     }
 
     // Makes text the length (below 255) code units whose little-endian
