@@ -93,8 +93,9 @@ for (const jquery of JQUERY_BUILDS) {
       await p.focus(mainLink(0, SECOND_ID));
       await p.keyboard.press('Enter');
       assert.deepEqual(await openItems(p, SECOND_ID), [true, false, false]);
-      // The first menu closed when the focus went to the second.
-      assert.deepEqual(await openItems(p), [false, false, false]);
+      // The first menu closes when the focus goes to the second, once the
+      // focus has settled (the check is deferred by a timer).
+      await waitForOpenItems(p, []);
       await clickOutside(p);
       await waitForOpenItems(p, [], SECOND_ID);
       assert.deepEqual(problems, []);
