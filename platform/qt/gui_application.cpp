@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QVariant>
 
 #include <cstdlib>
@@ -37,12 +37,14 @@ void CreateGuiApplication()
         if (::stat(runtime.c_str(), &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 0077) == 0)
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
     }
-    // The application lives as long as the process: the host may still hold
-    // fonts and images made through it when the module is unloaded.
+    // A widgets application, so that the property sheet can open in a host
+    // that has no Qt of its own. It lives as long as the process: the host
+    // may still hold fonts and images made through it when the module is
+    // unloaded.
     static int argc = 1;
     static char name[] = "halyard";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    new QApplication(argc, argv);
 }
 
 // Makes the "FontAwesome" face available to the module's own drawing. A

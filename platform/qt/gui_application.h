@@ -4,7 +4,7 @@
 
 namespace halyard::platform {
 
-// Creates the Qt GUI application the first time fonts or painting are
+// Creates a Qt widgets application the first time fonts or painting are
 // needed, on the offscreen platform when there is no display. A host that
 // made its own application keeps it. Either way, the icon font's face
 // "FontAwesome" is then registered with the application, once.
