@@ -142,35 +142,10 @@ UINT CMemFile::Read(void* buffer, UINT count)
     return static_cast<UINT>(n);
 }
 
-std::span<const BYTE> CMemFile::LendBytes(size_t count)
-{
-    const size_t n = std::min(count, m_bytes.size() - m_nPosition);
-    const BYTE* bytes = m_bytes.data() + m_nPosition;
-    m_nPosition += n;
-    return {bytes, n};
-}
-
-std::span<BYTE> CMemFile::LendRoom(size_t count)
-{
-    return {m_bytes.data() + m_nPosition, std::min(count, m_bytes.size() - m_nPosition)};
-}
-
-void CMemFile::ReturnRoom(size_t used)
-{
-    m_nPosition += used;
-}
-
 void CMemFile::Write(const void* buffer, UINT count)
 {
     if (count == 0)
         return;
-    if (m_nPosition == m_bytes.size()) {
-        // Appending, as storing does: no zero-filling of the new room first.
-        const auto* in = static_cast<const BYTE*>(buffer);
-        m_bytes.insert(m_bytes.end(), in, in + count);
-        m_nPosition += count;
-        return;
-    }
     if (m_nPosition + count > m_bytes.size())
         m_bytes.resize(m_nPosition + count);
     std::memcpy(m_bytes.data() + m_nPosition, buffer, count);

@@ -5,7 +5,7 @@
 #include "platform/cstring.h"
 
 #include <cstdint>
-#include <span>
+#include <utility>
 #include <vector>
 
 using ULONGLONG = std::uint64_t;
@@ -47,19 +47,6 @@ public:
     virtual ULONGLONG GetLength() const;
     virtual void Flush();
     virtual void Close();
-    // A file held in memory lends its bytes instead of copying them: up to
-    // count of them from the position on, which then moves past them. They
-    // stay valid until the file is written to or destroyed. Other files lend
-    // none; their bytes are read with Read.
-    virtual std::span<const BYTE> LendBytes(size_t) { return {}; }
-    // A file held in memory lends the bytes it holds from the position on,
-    // up to count of them, for a writer to overwrite in place, as storing
-    // into a rewound memory file does; ReturnRoom(used) then counts the
-    // first used of them as written, and the position moves past them.
-    // Nothing is lent past the end, and other files lend nothing: those
-    // bytes are written with Write.
-    virtual std::span<BYTE> LendRoom(size_t) { return {}; }
-    virtual void ReturnRoom(size_t) {}
 
     const CString& GetFilePath() const { return m_strFileName; }
 
@@ -84,9 +71,6 @@ public:
     ULONGLONG GetLength() const override { return m_bytes.size(); }
     void Flush() override {}
     void Close() override {}
-    std::span<const BYTE> LendBytes(size_t count) override;
-    std::span<BYTE> LendRoom(size_t count) override;
-    void ReturnRoom(size_t used) override;
 
     void SeekToBegin() { m_nPosition = 0; }
     const std::vector<BYTE>& GetBytes() const { return m_bytes; }

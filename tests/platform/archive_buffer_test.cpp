@@ -1,7 +1,7 @@
 // Strings that run across the archive's buffer, stored and loaded: the
-// bytes must be the same whichever way a string reaches the file, and a
-// record must load the same from a memory file, which the archive reads in
-// place, and from a file read piece by piece into the archive's buffer.
+// bytes must be the same wherever a string falls against the buffer, and a
+// record must load the same from a memory file and from a file that hands
+// out its bytes a few at a time.
 #include "platform/archive.h"
 #include "platform/piece_file.h"
 #include "support/record_bytes.h"
@@ -98,22 +98,8 @@ TEST(CArchiveBuffer, AStringCutShortKeepsTheOldTextAndNamesTheEnd)
     }
 }
 
-TEST(CArchiveBuffer, AMemoryFileLendsItsBytesFromThePosition)
-{
-    const Bytes bytes{1, 2, 3, 4, 5};
-    CMemFile file(bytes.data(), bytes.size());
-    const std::span<const BYTE> first = file.LendBytes(2);
-    EXPECT_EQ(Bytes(first.begin(), first.end()), (Bytes{1, 2}));
-    EXPECT_EQ(file.GetPosition(), 2u);
-    const std::span<const BYTE> rest = file.LendBytes(100);
-    EXPECT_EQ(Bytes(rest.begin(), rest.end()), (Bytes{3, 4, 5}));
-    EXPECT_EQ(file.GetPosition(), 5u);
-    EXPECT_TRUE(file.LendBytes(1).empty());
-}
-
-// A memory file lends the storing archive the bytes it already holds, to be
-// overwritten in place, and takes what goes past them through Write.
-// Whether the file is new or holds a shorter or a longer record from before,
+// Storing into a memory file overwrites the bytes it already holds from its
+// position on and appends what goes past them. Whether the file is new or holds a shorter or a longer record from before,
 // and whether the archive is flushed on the way or not, the file ends up
 // with the bytes written where they were written, the old tail behind them
 // if it was longer, and a length that says so.

@@ -1,6 +1,5 @@
-// A file that hands out its bytes only through Read, at most a few at a
-// time, as a pipe or a slow disk may. Unlike a memory file it lends none,
-// so an archive over it reads through its own buffer.
+// A file that hands out its bytes at most a few at a time, as a pipe or a
+// slow disk may.
 #pragma once
 
 #include "platform/file.h"
