@@ -3,8 +3,6 @@
 #include "output/style_format.h"
 #include "output/text_template.h"
 
-#include <string_view>
-
 namespace {
 
 enum Slot : unsigned char { kMainPx, kSubPx, kSlotCount };
@@ -52,21 +50,19 @@ CString CSitoraExtension::GetBreakPointCSS(int, int, int breakpoint, int)
 {
     int mainSize = m_nFontSize;
     int subSize = 0;
-    WCHAR digits[kMaxDecimalUnits];
-    const std::u16string_view key(digits, static_cast<size_t>(WriteDecimal(digits, breakpoint) - digits));
-    if (const CString* sizes = m_breakpointData.PLookup(key)) {
+    if (const CString* sizes = m_breakpointData.PLookup(IntToString(breakpoint).View())) {
         // Reading a number stops at the "|" after it (or at the end), so the
         // first field reads from the start of the entry and the second from
         // just after the first separator.
-        const size_t separator = sizes->View().find(u'|');
         mainSize = _wtoi(sizes->GetString());
         if (mainSize == 0)
             mainSize = m_nFontSize;
-        subSize = separator == std::u16string_view::npos ? 0 : _wtoi(sizes->GetString() + separator + 1);
+        const int separator = sizes->Find(u'|');
+        subSize = separator < 0 ? 0 : _wtoi(sizes->GetString() + separator + 1);
     }
     if (subSize == 0)
         subSize = m_nSubFontSize;
 
-    const std::u16string_view values[kSlotCount] = {FontSizePixels(mainSize), FontSizePixels(subSize)};
-    return FillTemplate<kRules>(values);
+    const CString values[kSlotCount] = {FontSizeToCSS(mainSize), FontSizeToCSS(subSize)};
+    return FillTemplate(kRules, values);
 }

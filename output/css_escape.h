@@ -4,14 +4,8 @@
 
 #include "platform/cstring.h"
 
-#include <string_view>
-
 // Writes each double quote, backslash, "<", ">" and control character (below
 // 32, and 127) as a CSS hexadecimal escape: a backslash, the code in
 // upper-case hexadecimal without leading zeros, and one blank. Every other
 // character is kept as it is.
 CString EscapeCssString(const CString& text);
-
-// Whether EscapeCssString changes the text: a usual font name comes back as
-// it is, and the sheet can write it without a copy.
-bool NeedsCssEscapes(std::u16string_view text);

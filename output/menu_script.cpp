@@ -3,7 +3,6 @@
 // with the instance's identifier, which makes the function names unique.
 #include "core/sitora_extension.h"
 #include "output/text_template.h"
-#include "output/text_writer.h"
 
 #include <string_view>
 
@@ -88,24 +87,14 @@ constexpr std::u16string_view kLeaveHandler =
     u"         closeMenu_$ID$($(this));\r\n"
     u"      });\r\n"sv;
 
-constexpr std::u16string_view kScriptTagStart = u"<script type=\"text/javascript\" src=\""sv;
-constexpr std::u16string_view kScriptTagEnd = u"\"></script>\r\n"sv;
-constexpr std::u16string_view kTransitionFile = u"transition.js"sv;
-constexpr std::u16string_view kCollapseFile = u"collapse.js"sv;
-
 // One script tag loading fileName from the scripts' publish subfolder
 // (folderPath: the subfolder and a "/", or nothing).
-void PutScriptTag(TextWriter& html, std::u16string_view folderPath, std::u16string_view fileName)
+void AppendScriptTag(CString& html, const CString& folderPath, const WCHAR* fileName)
 {
-    html.Put(kScriptTagStart);
-    html.Put(folderPath);
-    html.Put(fileName);
-    html.Put(kScriptTagEnd);
-}
-
-size_t ScriptTagLength(std::u16string_view folderPath, std::u16string_view fileName)
-{
-    return kScriptTagStart.size() + folderPath.size() + fileName.size() + kScriptTagEnd.size();
+    html += u"<script type=\"text/javascript\" src=\"";
+    html += folderPath;
+    html += fileName;
+    html += u"\"></script>\r\n";
 }
 
 } // namespace
@@ -115,23 +104,19 @@ CString CSitoraExtension::GetHeaderHtml()
     CString folderPath = GetPublishSubFolder(u"x.js");
     if (!folderPath.IsEmpty())
         folderPath += u'/';
-    const bool slide = m_nAnimation == 1;
-    const size_t length = (slide ? ScriptTagLength(folderPath.View(), kTransitionFile) : 0) +
-                          ScriptTagLength(folderPath.View(), kCollapseFile);
-    TextWriter html(length);
-    html.MakeRoom(length);
-    if (slide)
-        PutScriptTag(html, folderPath.View(), kTransitionFile);
-    PutScriptTag(html, folderPath.View(), kCollapseFile);
-    return html.Finish();
+    CString html;
+    if (m_nAnimation == 1)
+        AppendScriptTag(html, folderPath, u"transition.js");
+    AppendScriptTag(html, folderPath, u"collapse.js");
+    return html;
 }
 
 CString CSitoraExtension::GetDocumentReadyScript()
 {
     const bool onHover = m_nEvent == 0;
-    const std::u16string_view values[kSlotCount] = {
-        onHover ? u"hover"sv : u"click"sv,
-        onHover ? kLeaveHandler : std::u16string_view(),
+    const CString values[kSlotCount] = {
+        CString(onHover ? u"hover" : u"click"),
+        onHover ? CString(kLeaveHandler) : CString(),
     };
-    return FillTemplate<kScript>(values);
+    return FillTemplate(kScript, values);
 }

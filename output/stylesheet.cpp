@@ -5,12 +5,7 @@
 #include "output/style_format.h"
 #include "output/text_template.h"
 
-#include <initializer_list>
-#include <string_view>
-
 namespace {
-
-using namespace std::string_view_literals;
 
 // The values that the settings give the sheet.
 enum Slot : unsigned char {
@@ -18,7 +13,7 @@ enum Slot : unsigned char {
     kBackground,
     kBorderWidth,
     kBorderColor,
-    kTextAlign,
+    kTextAlign, // a whole declaration line
     kPadding,
     kFontFamily,
     kBold,
@@ -27,7 +22,7 @@ enum Slot : unsigned char {
     kUnderline,
     kTextHoverColor,
     kBorderRadius,
-    kSubTextAlign,
+    kSubTextAlign, // a whole declaration line
     kSubBackground,
     kSubPadding,
     kSubBold,
@@ -66,11 +61,8 @@ constexpr TextPiece kSheet[] = {
      u"   border: ",
      kBorderWidth},
     {u"px solid ", kBorderColor},
-    {u";\r\n"
-     u"   text-align: ",
-     kTextAlign},
-    {u";\r\n"
-     u"   padding: 0;\r\n"
+    {u";\r\n", kTextAlign},
+    {u"   padding: 0;\r\n"
      u"   margin: 0;\r\n"
      u"}\r\n"
      u"#$ID$ > li \r\n"
@@ -121,11 +113,9 @@ constexpr TextPiece kSheet[] = {
      u"   display: block;\r\n"
      u"   visibility: hidden;\r\n"
      u"   opacity: 0;\r\n"
-     u"   padding: 0;\r\n"
-     u"   text-align: ",
+     u"   padding: 0;\r\n",
      kSubTextAlign},
-    {u";\r\n"
-     u"   pointer-events: none;\r\n"
+    {u"   pointer-events: none;\r\n"
      u"   -webkit-transition: visibility 0s, opacity 0s;\r\n"
      u"   -moz-transition: visibility 0s, opacity 0s;\r\n"
      u"   transition: visibility 0s, opacity 0s;\r\n"
@@ -342,83 +332,49 @@ constexpr TextPiece kSheet[] = {
      kNoSlot},
 };
 
-// The texts of the numbers and colours of the sheet, written into a block
-// of its own.
-class NumberTexts {
-public:
-    std::u16string_view Decimal(int value) { return Keep(WriteDecimal(m_next, value)); }
-    std::u16string_view Color(COLORREF color) { return Keep(WriteColor(m_next, color)); }
-    // "<top>px <right>px <bottom>px <left>px".
-    std::u16string_view Padding(const RECT& padding)
-    {
-        WCHAR* out = m_next;
-        for (const LONG side : {padding.top, padding.right, padding.bottom, padding.left}) {
-            if (out != m_next)
-                *out++ = u' ';
-            out = WriteDecimal(out, side);
-            *out++ = u'p';
-            *out++ = u'x';
-        }
-        return Keep(out);
-    }
-
-private:
-    std::u16string_view Keep(WCHAR* end)
-    {
-        const std::u16string_view text(m_next, static_cast<size_t>(end - m_next));
-        m_next = end;
-        return text;
-    }
-
-    // Room for every number and colour the sheet has: four numbers, eight
-    // colours and two paddings of four numbers.
-    WCHAR m_block[4 * kMaxDecimalUnits + 8 * kColorUnits + 2 * (4 * (kMaxDecimalUnits + 3))];
-    WCHAR* m_next = m_block;
-};
-
-std::u16string_view Choose(int flag, std::u16string_view on, std::u16string_view off)
+// "<top>px <right>px <bottom>px <left>px".
+CString PaddingToCSS(const RECT& padding)
 {
-    return flag ? on : off;
+    return IntToString(padding.top) + u"px " + IntToString(padding.right) + u"px " + IntToString(padding.bottom) +
+           u"px " + IntToString(padding.left) + u"px";
+}
+
+CString Choose(int flag, const WCHAR* on, const WCHAR* off)
+{
+    return CString(flag ? on : off);
 }
 
 } // namespace
 
 CString CSitoraExtension::GetCSS()
 {
-    // A usual font name is written as it is; one with characters to escape
-    // is escaped once for both of its places.
-    const bool escapeFont = NeedsCssEscapes(m_strFontName.View());
-    const CString escapedFont = escapeFont ? EscapeCssString(m_strFontName) : CString();
-    const std::u16string_view fontFamily = escapeFont ? escapedFont.View() : m_strFontName.View();
-
-    NumberTexts numbers;
     // In the order of the slots.
-    const std::u16string_view values[kSlotCount] = {
-        FontSizePixels(m_nFontSize),                        // kFontPx
-        numbers.Color(m_clrBackground),                     // kBackground
-        numbers.Decimal(m_nBorderWidth),                    // kBorderWidth
-        numbers.Color(m_clrBorder),                         // kBorderColor
-        TextAlignWord(m_nTextAlign),                        // kTextAlign
-        numbers.Padding(m_rcPadding),                       // kPadding
-        fontFamily,                                         // kFontFamily
-        Choose(m_bBold, u"bold"sv, u"normal"sv),            // kBold
-        Choose(m_bItalic, u"italic"sv, u"normal"sv),        // kItalic
-        numbers.Color(m_clrText),                           // kTextColor
-        Choose(m_bUnderline, u"underline"sv, u"none"sv),    // kUnderline
-        numbers.Color(m_clrTextHover),                      // kTextHoverColor
-        numbers.Decimal(m_nBorderRadius),                   // kBorderRadius
-        TextAlignWord(m_nSubTextAlign),                     // kSubTextAlign
-        numbers.Color(m_clrSubBackground),                  // kSubBackground
-        numbers.Padding(m_rcSubPadding),                    // kSubPadding
-        Choose(m_bSubBold, u"bold"sv, u"normal"sv),         // kSubBold
-        Choose(m_bSubItalic, u"italic"sv, u"normal"sv),     // kSubItalic
-        FontSizePixels(m_nSubFontSize),                     // kSubFontPx
-        numbers.Color(m_clrSubText),                        // kSubTextColor
-        Choose(m_bSubUnderline, u"underline"sv, u"none"sv), // kSubUnderline
-        numbers.Color(m_clrSubBackgroundHover),             // kSubBackgroundHover
-        numbers.Color(m_clrSubTextHover),                   // kSubTextHoverColor
-        numbers.Decimal(m_nIconOffset),                     // kIconOffset
-        numbers.Decimal(m_nBreakpoint),                     // kBreakpoint
+    const CString values[kSlotCount] = {
+        FontSizeToCSS(m_nFontSize),                      // kFontPx
+        ColorToCSS(m_clrBackground),                     // kBackground
+        IntToString(m_nBorderWidth),                     // kBorderWidth
+        ColorToCSS(m_clrBorder),                         // kBorderColor
+        TextAlignToCSS(m_nTextAlign),                    // kTextAlign
+        PaddingToCSS(m_rcPadding),                       // kPadding
+        EscapeCssString(m_strFontName),                  // kFontFamily
+        Choose(m_bBold, u"bold", u"normal"),             // kBold
+        Choose(m_bItalic, u"italic", u"normal"),         // kItalic
+        ColorToCSS(m_clrText),                           // kTextColor
+        Choose(m_bUnderline, u"underline", u"none"),     // kUnderline
+        ColorToCSS(m_clrTextHover),                      // kTextHoverColor
+        IntToString(m_nBorderRadius),                    // kBorderRadius
+        TextAlignToCSS(m_nSubTextAlign),                 // kSubTextAlign
+        ColorToCSS(m_clrSubBackground),                  // kSubBackground
+        PaddingToCSS(m_rcSubPadding),                    // kSubPadding
+        Choose(m_bSubBold, u"bold", u"normal"),          // kSubBold
+        Choose(m_bSubItalic, u"italic", u"normal"),      // kSubItalic
+        FontSizeToCSS(m_nSubFontSize),                   // kSubFontPx
+        ColorToCSS(m_clrSubText),                        // kSubTextColor
+        Choose(m_bSubUnderline, u"underline", u"none"),  // kSubUnderline
+        ColorToCSS(m_clrSubBackgroundHover),             // kSubBackgroundHover
+        ColorToCSS(m_clrSubTextHover),                   // kSubTextHoverColor
+        IntToString(m_nIconOffset),                      // kIconOffset
+        IntToString(m_nBreakpoint),                      // kBreakpoint
     };
-    return FillTemplate<kSheet>(values);
+    return FillTemplate(kSheet, values);
 }
