@@ -1,56 +1,19 @@
 #include "platform/cstring.h"
 
 #include <cstdarg>
-#include <cstdint>
 #include <ostream>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-// The address sanitizer would rightly flag the whole-block reads below,
-// which may look past the terminator (never past the 16-byte block it is
-// in, so never onto another page).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HALYARD_NO_BLOCK_READS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define HALYARD_NO_BLOCK_READS 1
-#endif
 
 size_t WcsLen(const WCHAR* text)
 {
-    if (text == nullptr)
-        return 0;
-    const WCHAR* p = text;
-#if defined(__SSE2__) && !defined(HALYARD_NO_BLOCK_READS)
-    // A site text runs to megabytes: look at eight code units at a time
-    // once the reads are aligned to their 16-byte blocks.
-    while (reinterpret_cast<std::uintptr_t>(p) % 16 != 0) {
-        if (*p == 0)
-            return static_cast<size_t>(p - text);
-        ++p;
-    }
-    const __m128i zero = _mm_setzero_si128();
-    for (;; p += 8) {
-        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(p)), zero));
-        if (hits != 0)
-            return static_cast<size_t>(p - text) + static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(hits))) / 2;
-    }
-#else
-    while (*p != 0)
-        ++p;
-    return static_cast<size_t>(p - text);
-#endif
+    return text == nullptr ? 0 : std::char_traits<WCHAR>::length(text);
 }
 
-CString::CString(const WCHAR* text) : m_text(text, WcsLen(text)) {}
+CString::CString(const WCHAR* text) : m_text(text != nullptr ? text : u"") {}
 
 CString::CString(const WCHAR* text, int length)
-    : m_text(text, text != nullptr && length > 0 ? static_cast<size_t>(length) : 0)
 {
+    if (text != nullptr && length > 0)
+        m_text.assign(text, static_cast<size_t>(length));
 }
 
 CString::CString(WCHAR ch, int repeat)
@@ -64,7 +27,7 @@ CString& CString::operator=(const WCHAR* text)
     if (text == nullptr)
         m_text.clear();
     else
-        m_text.assign(text, WcsLen(text));
+        m_text.assign(text);
     return *this;
 }
 
@@ -77,15 +40,13 @@ CString& CString::operator=(WCHAR ch)
 CString& CString::operator+=(const WCHAR* text)
 {
     if (text != nullptr)
-        m_text.append(text, WcsLen(text));
+        m_text += text;
     return *this;
 }
 
 CString operator+(const CString& a, const CString& b)
 {
-    CString result;
-    result.Reserve(a.GetLength() + b.GetLength());
-    result += a;
+    CString result(a);
     result += b;
     return result;
 }
@@ -166,19 +127,17 @@ CString CString::Right(int count) const
 
 CString& CString::MakeLower()
 {
-    WCHAR* units = m_text.data();
-    for (size_t i = 0, n = m_text.size(); i < n; ++i)
-        if (units[i] >= u'A' && units[i] <= u'Z')
-            units[i] = static_cast<WCHAR>(units[i] - u'A' + u'a');
+    for (WCHAR& unit : m_text)
+        if (unit >= u'A' && unit <= u'Z')
+            unit = static_cast<WCHAR>(unit - u'A' + u'a');
     return *this;
 }
 
 CString& CString::MakeUpper()
 {
-    WCHAR* units = m_text.data();
-    for (size_t i = 0, n = m_text.size(); i < n; ++i)
-        if (units[i] >= u'a' && units[i] <= u'z')
-            units[i] = static_cast<WCHAR>(units[i] - u'a' + u'A');
+    for (WCHAR& unit : m_text)
+        if (unit >= u'a' && unit <= u'z')
+            unit = static_cast<WCHAR>(unit - u'a' + u'A');
     return *this;
 }
 
@@ -193,7 +152,7 @@ CString& CString::TrimLeft()
     size_t n = 0;
     while (n < text.size() && IsSpace(text[n]))
         ++n;
-    m_text.erase_front(n);
+    m_text.erase(0, n);
     return *this;
 }
 
@@ -203,7 +162,7 @@ CString& CString::TrimRight()
     size_t n = text.size();
     while (n > 0 && IsSpace(text[n - 1]))
         --n;
-    m_text.resize_for_overwrite(n);
+    m_text.resize(n);
     return *this;
 }
 
@@ -215,16 +174,16 @@ int CString::Replace(const WCHAR* oldText, const WCHAR* newText)
     const std::u16string_view from(oldText, oldLength);
     const std::u16string_view to(newText != nullptr ? newText : u"", WcsLen(newText));
     const std::u16string_view text = View();
-    TextStorage result;
+    std::u16string result;
     int count = 0;
     size_t pos = 0;
     for (size_t hit; (hit = text.find(from, pos)) != std::u16string_view::npos; pos = hit + oldLength) {
-        result.append(text.data() + pos, hit - pos);
-        result.append(to.data(), to.size());
+        result.append(text.substr(pos, hit - pos));
+        result.append(to);
         ++count;
     }
     if (count > 0) {
-        result.append(text.data() + pos, text.size() - pos);
+        result.append(text.substr(pos));
         m_text.swap(result);
     }
     return count;
@@ -233,48 +192,12 @@ int CString::Replace(const WCHAR* oldText, const WCHAR* newText)
 int CString::Replace(WCHAR oldCh, WCHAR newCh)
 {
     int count = 0;
-    WCHAR* units = m_text.data();
-    for (size_t i = 0, n = m_text.size(); i < n; ++i)
-        if (units[i] == oldCh) {
-            units[i] = newCh;
+    for (WCHAR& unit : m_text)
+        if (unit == oldCh) {
+            unit = newCh;
             ++count;
         }
     return count;
-}
-
-static void AppendPadded(std::u16string& out, std::u16string_view body, int width, bool left, bool zeros)
-{
-    const int pad = width - static_cast<int>(body.size());
-    if (pad <= 0) {
-        out += body;
-        return;
-    }
-    if (left) {
-        out += body;
-        out.append(static_cast<size_t>(pad), u' ');
-    } else if (zeros && !body.empty() && body[0] == u'-') {
-        out += u'-';
-        out.append(static_cast<size_t>(pad), u'0');
-        out += body.substr(1);
-    } else {
-        out.append(static_cast<size_t>(pad), zeros ? u'0' : u' ');
-        out += body;
-    }
-}
-
-static std::u16string UnsignedDigits(unsigned long long value, unsigned base, bool upper)
-{
-    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    char16_t buffer[32];
-    int n = 0;
-    do {
-        buffer[n++] = static_cast<char16_t>(digits[value % base]);
-        value /= base;
-    } while (value != 0);
-    std::u16string result;
-    while (n > 0)
-        result += buffer[--n];
-    return result;
 }
 
 void CString::Format(const WCHAR* format, ...)
@@ -288,38 +211,15 @@ void CString::Format(const WCHAR* format, ...)
             continue;
         }
         ++p;
-        bool left = false;
-        bool zeros = false;
-        for (; *p == u'-' || *p == u'0'; ++p)
-            (*p == u'-' ? left : zeros) = true;
-        int width = 0;
-        for (; *p >= u'0' && *p <= u'9'; ++p)
-            width = width * 10 + (*p - u'0');
         switch (*p) {
         case u'd':
-        case u'i': {
-            const long long value = va_arg(args, int);
-            std::u16string body = UnsignedDigits(static_cast<unsigned long long>(value < 0 ? -value : value), 10, false);
-            if (value < 0)
-                body.insert(body.begin(), u'-');
-            AppendPadded(out, body, width, left, zeros);
+            for (const char digit : std::to_string(va_arg(args, int)))
+                out += static_cast<WCHAR>(digit);
             break;
-        }
-        case u'u':
-            AppendPadded(out, UnsignedDigits(va_arg(args, unsigned), 10, false), width, left, zeros);
+        case u's':
+            if (const WCHAR* text = va_arg(args, const WCHAR*))
+                out += text;
             break;
-        case u'x':
-        case u'X':
-            AppendPadded(out, UnsignedDigits(va_arg(args, unsigned), 16, *p == u'X'), width, left, zeros);
-            break;
-        case u'c':
-            AppendPadded(out, std::u16string(1, static_cast<char16_t>(va_arg(args, int))), width, left, false);
-            break;
-        case u's': {
-            const WCHAR* text = va_arg(args, const WCHAR*);
-            AppendPadded(out, std::u16string_view(text != nullptr ? text : u"", WcsLen(text)), width, left, false);
-            break;
-        }
         case u'%':
             out += u'%';
             break;
@@ -333,15 +233,15 @@ void CString::Format(const WCHAR* format, ...)
         }
     }
     va_end(args);
-    m_text.assign(out.data(), out.size());
+    m_text = std::move(out);
 }
 
 CString CString::FromUtf8(std::string_view utf8)
 {
-    // A UTF-8 text never has fewer bytes than it has UTF-16 units.
     CString result;
-    WCHAR* out = result.m_text.resize_for_overwrite(utf8.size());
-    size_t written = 0;
+    std::u16string& out = result.m_text;
+    // A UTF-8 text never has fewer bytes than it has UTF-16 units.
+    out.reserve(utf8.size());
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
     const size_t n = utf8.size();
     for (size_t i = 0; i < n;) {
@@ -372,14 +272,13 @@ CString CString::FromUtf8(std::string_view utf8)
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-            out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out[written++] = static_cast<char16_t>(cp);
+            out += static_cast<char16_t>(cp);
         }
         i += length;
     }
-    result.m_text.resize_for_overwrite(written);
     return result;
 }
 

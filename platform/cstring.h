@@ -3,7 +3,6 @@
 // locale: only the ASCII letters change.
 #pragma once
 
-#include "platform/text_storage.h"
 #include "platform/win_types.h"
 
 #include <iosfwd>
@@ -16,7 +15,7 @@ public:
     CString(const WCHAR* text);
     CString(const WCHAR* text, int length);
     CString(WCHAR ch, int repeat = 1);
-    explicit CString(std::u16string_view text) : m_text(text.data(), text.size()) {}
+    explicit CString(std::u16string_view text) : m_text(text) {}
 
     // Conversions at the edges of the program: files, terminals, Qt.
     static CString FromUtf8(std::string_view utf8);
@@ -26,25 +25,20 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
 
-    const WCHAR* GetString() const { return m_text.data(); }
-    operator const WCHAR*() const { return m_text.data(); }
-    std::u16string_view View() const { return m_text.view(); }
-    // How many units can always be read from GetString(), past the text's
-    // end if it is shorter.
-    static constexpr int kReadableUnits = static_cast<int>(TextStorage::kReadableUnits);
+    const WCHAR* GetString() const { return m_text.c_str(); }
+    operator const WCHAR*() const { return m_text.c_str(); }
+    std::u16string_view View() const { return m_text; }
 
-    WCHAR GetAt(int index) const { return m_text.data()[index]; }
-    void SetAt(int index, WCHAR ch) { m_text.data()[index] = ch; }
+    WCHAR GetAt(int index) const { return m_text[static_cast<size_t>(index)]; }
+    void SetAt(int index, WCHAR ch) { m_text[static_cast<size_t>(index)] = ch; }
 
     CString& operator=(const WCHAR* text);
-    // Replaces the text in the storage it already has where that is big
-    // enough, unlike assigning a new CString, which gives the storage up.
     // The text may be a view into this one.
-    void SetString(std::u16string_view text) { m_text.assign(text.data(), text.size()); }
+    void SetString(std::u16string_view text) { m_text.assign(text); }
     CString& operator=(WCHAR ch);
     CString& operator+=(const CString& other)
     {
-        m_text.append(other.m_text.data(), other.m_text.size());
+        m_text += other.m_text;
         return *this;
     }
     CString& operator+=(const WCHAR* text);
@@ -62,14 +56,8 @@ public:
         m_text.resize(static_cast<size_t>(length > 0 ? length : 0));
         return m_text.data();
     }
-    // As GetBufferSetLength, but units past the ones the text had are left
-    // for the caller to write.
-    WCHAR* SetLengthForOverwrite(int length)
-    {
-        return m_text.resize_for_overwrite(static_cast<size_t>(length > 0 ? length : 0));
-    }
-    // Empties the text and gives up any heap block it holds.
-    void Release() noexcept { m_text.release(); }
+    // Empties the text and gives up its storage.
+    void Release() noexcept { std::u16string().swap(m_text); }
 
     int Compare(const WCHAR* other) const;
 
@@ -94,8 +82,8 @@ public:
     int Replace(const WCHAR* oldText, const WCHAR* newText);
     int Replace(WCHAR oldCh, WCHAR newCh);
 
-    // printf-style formatting with %d, %i, %u, %x, %X, %c, %s (a const WCHAR*)
-    // and %%, each with optional '-' and '0' flags and a width.
+    // printf-style formatting of what the module formats: %d (an int), %s
+    // (a const WCHAR*) and %%.
     void Format(const WCHAR* format, ...);
 
     friend bool operator==(const CString& a, const CString& b) { return a.View() == b.View(); }
@@ -116,7 +104,7 @@ public:
     }
 
 private:
-    TextStorage m_text;
+    std::u16string m_text;
 };
 
 // Appends one Unicode code point in UTF-8.

@@ -16,13 +16,8 @@ TEST(CString, FormatHandlesTheConversionsTheModuleUses)
         {u"%d", -1, u"-1"},
         {u"%d", 0, u"0"},
         {u"%d", -2147483647 - 1, u"-2147483648"},
-        {u"%02X", 0x0A, u"0A"},
-        {u"%02X", 0x1FF, u"1FF"},
-        {u"%x", 255, u"ff"},
-        {u"%5d|", 42, u"   42|"},
-        {u"%-5d|", 42, u"42   |"},
-        {u"%05d", -42, u"-0042"},
         {u"100%%=%d", 1, u"100%=1"},
+        {u"%d%", 7, u"7"},
     };
     for (const Case& c : cases) {
         CString text;
@@ -30,8 +25,8 @@ TEST(CString, FormatHandlesTheConversionsTheModuleUses)
         EXPECT_EQ(text, c.expected) << CString(c.format).ToUtf8();
     }
     CString joined;
-    joined.Format(u"%s|%c|%u", u"ab", u'Z', 4000000000u);
-    EXPECT_EQ(joined, u"ab|Z|4000000000");
+    joined.Format(u"%s%d|%d", u"URL_History", 12, -3);
+    EXPECT_EQ(joined, u"URL_History12|-3");
 }
 
 TEST(CString, CaseChangesOnlyAsciiLetters)
@@ -87,8 +82,8 @@ TEST(CString, TrimRemovesBlanksAtBothEnds)
 
 TEST(WcsLen, CountsUpToTheTerminatorAtEveryAlignmentAndLength)
 {
-    // The length is read in aligned blocks of eight units: every start
-    // within a block and every length across several blocks.
+    // Every start against a 16-byte boundary and every length up to many
+    // such blocks.
     alignas(16) char16_t buffer[64];
     EXPECT_EQ(WcsLen(nullptr), 0u);
     for (size_t start = 0; start < 8; ++start) {
