@@ -1,10 +1,10 @@
 // The ordered list of child elements of a site-structure node, with the
-// library list's interface (positions, GetNext, AddTail, RemoveHead). It
-// holds the nodes but does not own them: the node that holds the list
-// deletes them. The links live in the nodes themselves (m_pNextSibling), so
-// adding a child allocates nothing; a node is in at most one list at a
-// time. Everything is inline so that a host that reads a tree built by the
-// module walks it with the same code.
+// library list's interface (positions, GetNext, AddTail, RemoveHead). The
+// list owns its elements. They are linked through the nodes themselves
+// (m_pNextSibling), so adding a child allocates nothing, a node is in at
+// most one list, and a tree of any depth is taken apart level by level
+// without recursion and without allocating. Everything is inline so that a
+// host that reads a tree built by the module walks it with the same code.
 #pragma once
 
 #include "platform/collections.h"
@@ -17,11 +17,7 @@ public:
     CSiteNodeListOf() = default;
     CSiteNodeListOf(const CSiteNodeListOf&) = delete;
     CSiteNodeListOf& operator=(const CSiteNodeListOf&) = delete;
-    ~CSiteNodeListOf()
-    {
-        while (m_pHead != nullptr)
-            RemoveHead();
-    }
+    ~CSiteNodeListOf() { DeleteAll(); }
 
     INT_PTR GetCount() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
@@ -38,6 +34,7 @@ public:
         return node;
     }
 
+    // Appends node, which the list owns from then on.
     void AddTail(Node* node)
     {
         node->m_pNextSibling = nullptr;
@@ -49,8 +46,8 @@ public:
         ++m_nCount;
     }
 
-    // Takes the first element off the list and answers it; the list must not
-    // be empty.
+    // Takes the first element off the list and hands it to the caller; the
+    // list must not be empty.
     Node* RemoveHead()
     {
         Node* node = m_pHead;
@@ -62,12 +59,25 @@ public:
         return node;
     }
 
-    // Moves every element of other to the end of this list, in order, without
-    // copying; other is left empty. Lets a tree be taken apart level by level
-    // in constant extra memory.
+    // Deletes every element and everything below it. Each element's own
+    // children are moved to the end of this list before it is deleted, so
+    // its destructor finds nothing to delete and the depth of the tree never
+    // reaches the stack.
+    void DeleteAll()
+    {
+        while (m_pHead != nullptr) {
+            Node* node = RemoveHead();
+            TakeAllFrom(node->m_childNodes);
+            delete node;
+        }
+    }
+
+private:
+    // Moves every element of other to the end of this list, in order;
+    // other is left empty.
     void TakeAllFrom(CSiteNodeListOf& other)
     {
-        if (&other == this || other.m_pHead == nullptr)
+        if (other.m_pHead == nullptr)
             return;
         if (m_pTail != nullptr)
             m_pTail->m_pNextSibling = other.m_pHead;
@@ -79,15 +89,6 @@ public:
         other.m_nCount = 0;
     }
 
-    // Forgets every element without touching it, for a holder that has
-    // taken charge of them all by other means.
-    void ForgetAll()
-    {
-        m_pHead = m_pTail = nullptr;
-        m_nCount = 0;
-    }
-
-private:
     static POSITION ToPosition(Node* node) { return reinterpret_cast<POSITION>(node); }
     static Node* FromPosition(POSITION position) { return reinterpret_cast<Node*>(position); }
 
