@@ -6,8 +6,6 @@
 #include "platform/cstring.h"
 
 #include <cstddef>
-#include <functional>
-#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -46,79 +44,39 @@ using POSITION = struct POSITION__*;
 
 // Keys compare as whole texts, case-sensitively. Iteration follows the order
 // in which keys were first added, so a stored map reads back in its order.
-//
 // Most maps hold a handful of entries (an element's attributes, a menu's
-// breakpoints). The first two entries live in the map itself, so such a map
-// takes no storage of its own, and the rest, with their hash index, behind
-// one pointer, so that the map stays small where there are thousands of
-// them; up to kLinearLimit entries a lookup compares the keys one by one,
-// and the hash index is only built past that.
+// breakpoints) and are searched one entry after another; past kLinearLimit
+// entries a hash index keeps a large map, such as a damaged record may
+// claim, from taking quadratic time to fill.
 class CMapStringToString {
 public:
-    explicit CMapStringToString(int blockSize = 10) : m_nBlockSize(blockSize > 0 ? blockSize : 10) {}
-    CMapStringToString(const CMapStringToString& other);
-    CMapStringToString& operator=(const CMapStringToString& other);
-    CMapStringToString(CMapStringToString&&) noexcept = default;
-    CMapStringToString& operator=(CMapStringToString&&) noexcept = default;
-    ~CMapStringToString() = default;
+    // The library's block size of the entries; entries here grow as a
+    // vector does, whatever it is.
+    explicit CMapStringToString(int blockSize = 10) { static_cast<void>(blockSize); }
 
-    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_nCount); }
-    bool IsEmpty() const { return m_nCount == 0; }
+    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_entries.size()); }
+    bool IsEmpty() const { return m_entries.empty(); }
 
-    void SetAt(const CString& key, const CString& value);
-    // The same, taking the texts over instead of copying them.
-    void SetAt(CString&& key, CString&& value);
-    // The same, writing the texts into the storage of the entry they land
-    // in where it has room, so that a map refilled after RemoveAll(true)
-    // allocates nothing for the entries it had before.
-    void SetAtInPlace(std::u16string_view key, std::u16string_view value);
+    void SetAt(CString key, CString value);
     bool Lookup(const CString& key, CString& value) const;
     // The value stored for key, read in place, or null.
     const CString* PLookup(std::u16string_view key) const;
-    // keepStorage leaves the first entries' text storage in place for the
-    // next keys to be written into; by default it is given up.
-    void RemoveAll(bool keepStorage = false);
+    void RemoveAll();
 
     POSITION GetStartPosition() const;
     void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
 
-    // How many entries live in the map itself.
-    static constexpr size_t kInlineEntryCount = 2;
-
 private:
-    using Entry = std::pair<CString, CString>;
-    static constexpr size_t kInlineEntries = kInlineEntryCount;
     static constexpr size_t kLinearLimit = 8;
 
-    // Entries by the order of their keys' first addition.
-    Entry& At(size_t i) { return i < kInlineEntries ? m_inline[i] : m_pMore->entries[i - kInlineEntries]; }
-    const Entry& At(size_t i) const { return i < kInlineEntries ? m_inline[i] : m_pMore->entries[i - kInlineEntries]; }
-
-    template <class Key, class Value>
-    void Set(Key&& key, Value&& value);
-    // The index of the entry whose key equals key, or m_nCount.
-    size_t Find(const CString& key) const;
+    // The index of the entry whose key equals key, or the count.
     size_t Find(std::u16string_view key) const;
-    // Adds the entry just added (the last one) to the hash index once the
-    // map has passed kLinearLimit entries.
-    void IndexNewEntry();
 
-    // Lets the index be searched with a view of a key, without a copy.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>{}(key); }
-    };
-
-    struct More {
-        std::vector<Entry> entries; // the entries after the first two
-        // Empty while the map holds at most kLinearLimit entries.
-        std::unordered_map<std::u16string, size_t, KeyHash, std::equal_to<>> index;
-    };
-
-    size_t m_nCount = 0;
-    Entry m_inline[kInlineEntries];
-    std::unique_ptr<More> m_pMore; // made with the third entry
-    int m_nBlockSize;
+    // In the order of the keys' first addition.
+    std::vector<std::pair<CString, CString>> m_entries;
+    // Key to entry index; empty while the map holds at most kLinearLimit
+    // entries.
+    std::unordered_map<std::u16string, size_t> m_index;
 };
 
 // The library's array template. Elements live in one block of storage;
