@@ -59,31 +59,30 @@ public:
         return node;
     }
 
-    // Deletes every element and everything below it. Each element's own
-    // children are moved to the end of this list before it is deleted, so
-    // its destructor finds nothing to delete and the depth of the tree never
-    // reaches the stack.
+    // Deletes every element and everything below it, in document order.
+    // Each element's own children are moved to the front of this list
+    // before it is deleted, so its destructor finds nothing to delete and
+    // the depth of the tree never reaches the stack.
     void DeleteAll()
     {
         while (m_pHead != nullptr) {
             Node* node = RemoveHead();
-            TakeAllFrom(node->m_childNodes);
+            TakeAllToFront(node->m_childNodes);
             delete node;
         }
     }
 
 private:
-    // Moves every element of other to the end of this list, in order;
+    // Moves every element of other to the front of this list, in order;
     // other is left empty.
-    void TakeAllFrom(CSiteNodeListOf& other)
+    void TakeAllToFront(CSiteNodeListOf& other)
     {
         if (other.m_pHead == nullptr)
             return;
-        if (m_pTail != nullptr)
-            m_pTail->m_pNextSibling = other.m_pHead;
-        else
-            m_pHead = other.m_pHead;
-        m_pTail = other.m_pTail;
+        other.m_pTail->m_pNextSibling = m_pHead;
+        if (m_pHead == nullptr)
+            m_pTail = other.m_pTail;
+        m_pHead = other.m_pHead;
         m_nCount += other.m_nCount;
         other.m_pHead = other.m_pTail = nullptr;
         other.m_nCount = 0;

@@ -2,16 +2,29 @@
 
 #include <cstdint>
 
+CMapStringToString::CMapStringToString(const CMapStringToString& other)
+    : m_entries(other.m_entries),
+      m_pIndex(other.m_pIndex ? std::make_unique<std::unordered_map<std::u16string, size_t>>(*other.m_pIndex) : nullptr)
+{
+}
+
+CMapStringToString& CMapStringToString::operator=(const CMapStringToString& other)
+{
+    if (this != &other)
+        *this = CMapStringToString(other);
+    return *this;
+}
+
 size_t CMapStringToString::Find(std::u16string_view key) const
 {
-    if (m_index.empty()) {
+    if (!m_pIndex) {
         size_t i = 0;
         while (i < m_entries.size() && m_entries[i].first.View() != key)
             ++i;
         return i;
     }
-    const auto found = m_index.find(std::u16string(key));
-    return found != m_index.end() ? found->second : m_entries.size();
+    const auto found = m_pIndex->find(std::u16string(key));
+    return found != m_pIndex->end() ? found->second : m_entries.size();
 }
 
 void CMapStringToString::SetAt(CString key, CString value)
@@ -22,11 +35,12 @@ void CMapStringToString::SetAt(CString key, CString value)
         return;
     }
     m_entries.emplace_back(std::move(key), std::move(value));
-    if (m_entries.size() == kLinearLimit + 1) {
+    if (m_pIndex) {
+        m_pIndex->emplace(std::u16string(m_entries.back().first.View()), m_entries.size() - 1);
+    } else if (m_entries.size() > kLinearLimit) {
+        m_pIndex = std::make_unique<std::unordered_map<std::u16string, size_t>>();
         for (size_t i = 0; i < m_entries.size(); ++i)
-            m_index.emplace(std::u16string(m_entries[i].first.View()), i);
-    } else if (m_entries.size() > kLinearLimit + 1) {
-        m_index.emplace(std::u16string(m_entries.back().first.View()), m_entries.size() - 1);
+            m_pIndex->emplace(std::u16string(m_entries[i].first.View()), i);
     }
 }
 
@@ -48,7 +62,7 @@ const CString* CMapStringToString::PLookup(std::u16string_view key) const
 void CMapStringToString::RemoveAll()
 {
     m_entries.clear();
-    m_index.clear();
+    m_pIndex.reset();
 }
 
 // A position is the index of the next entry plus one, so that null ends.

@@ -6,6 +6,7 @@
 #include "platform/cstring.h"
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     // The library's block size of the entries; entries here grow as a
     // vector does, whatever it is.
     explicit CMapStringToString(int blockSize = 10) { static_cast<void>(blockSize); }
+    CMapStringToString(const CMapStringToString& other);
+    CMapStringToString& operator=(const CMapStringToString& other);
+    CMapStringToString(CMapStringToString&&) noexcept = default;
+    CMapStringToString& operator=(CMapStringToString&&) noexcept = default;
+    ~CMapStringToString() = default;
 
     INT_PTR GetCount() const { return static_cast<INT_PTR>(m_entries.size()); }
     bool IsEmpty() const { return m_entries.empty(); }
@@ -74,9 +80,9 @@ private:
 
     // In the order of the keys' first addition.
     std::vector<std::pair<CString, CString>> m_entries;
-    // Key to entry index; empty while the map holds at most kLinearLimit
+    // Key to entry index, made once the map holds more than kLinearLimit
     // entries.
-    std::unordered_map<std::u16string, size_t> m_index;
+    std::unique_ptr<std::unordered_map<std::u16string, size_t>> m_pIndex;
 };
 
 // The library's array template. Elements live in one block of storage;

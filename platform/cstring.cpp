@@ -238,10 +238,11 @@ void CString::Format(const WCHAR* format, ...)
 
 CString CString::FromUtf8(std::string_view utf8)
 {
+    // A UTF-8 text never has fewer bytes than it has UTF-16 units.
     CString result;
     std::u16string& out = result.m_text;
-    // A UTF-8 text never has fewer bytes than it has UTF-16 units.
-    out.reserve(utf8.size());
+    out.resize(utf8.size());
+    size_t written = 0;
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
     const size_t n = utf8.size();
     for (size_t i = 0; i < n;) {
@@ -272,13 +273,14 @@ CString CString::FromUtf8(std::string_view utf8)
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+            out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            out[written++] = static_cast<char16_t>(cp);
         }
         i += length;
     }
+    out.resize(written);
     return result;
 }
 
