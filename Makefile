@@ -8,11 +8,11 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath f
 	UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 DEMO := $(BUILD)/demo
 
-.PHONY: demo test setup build sanitize-build fuzz clean bench bench-callgrind
+.PHONY: demo test setup setup-test setup-bench demo-build build sanitize-build fuzz clean bench bench-callgrind
 
 # The main job: a new default menu written to a project file, described,
 # and published as a web page.
-demo: build
+demo: demo-build
 	mkdir -p $(DEMO)
 	$(BUILD)/bin/halyard new --force $(DEMO)/menu.hmenu
 	$(BUILD)/bin/halyard info $(DEMO)/menu.hmenu
@@ -37,21 +37,32 @@ fuzz: sanitize-build
 # medians against their goals, also kept as JSON there (bench/table.json).
 # bench-callgrind adds instructions per byte counted under callgrind.
 BENCH_BUILD ?= build-bench
-bench bench-callgrind: setup
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+bench bench-callgrind: setup-bench
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHALYARD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target halyard_bench
 	python3 bench/report.py --build $(BENCH_BUILD) --run $(if $(filter bench-callgrind,$@),--callgrind)
 
+# What is installed: for the demo only, for the tests, for the benchmarks.
 setup:
 	scripts/setup.sh
+setup-test:
+	scripts/setup.sh --test
+setup-bench:
+	scripts/setup.sh --bench
 
-build: setup
-	cmake -S . -B $(BUILD) -G Ninja
+# The module and the program alone, for the demo.
+demo-build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-sanitize-build: setup
+# Everything with the tests.
+build: setup-test
+	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+sanitize-build: setup-test
 	CC=clang-16 CXX=clang++-16 cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DHALYARD_SANITIZE=ON -DHALYARD_FUZZ=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

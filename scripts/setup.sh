@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Installs what building and testing Halyard needs on Debian 12, and only
-# what is missing. Runs apt-get as root, or through sudo for other users.
+# Installs what building Halyard needs on Debian 12, and only what is
+# missing. Runs apt-get as root, or through sudo for other users.
+#
+#   scripts/setup.sh           what `make demo` needs: the compiler, Qt and
+#                              the fonts and script the demo's page uses
+#   scripts/setup.sh --test    that, and what the tests need: GoogleTest,
+#                              clang for the sanitizer and fuzzing build,
+#                              Chromium, Node and the browser tests' packages
+#   scripts/setup.sh --bench   the demo's, and the benchmark libraries with
+#                              the readers they are compared with
 set -euo pipefail
 
 packages=(
@@ -8,18 +16,33 @@ packages=(
   ninja-build
   g++
   make
-  libgtest-dev
   qt6-base-dev
   fonts-liberation2 # "Arial" resolves to a face with Arial's metrics
-  chromium          # the browser tests drive it headless
-  nodejs
   fonts-font-awesome
   libjs-jquery
-  clang-16           # the sanitizer and fuzzing build
-  libclang-rt-16-dev
-  llvm-16            # its symbolizer names the frames of sanitizer reports
-  libbenchmark-dev libpugixml-dev libexpat1-dev # the benchmarks and their comparisons
 )
+tests=false
+case "${1:-}" in
+  "") ;;
+  --test)
+    tests=true
+    packages+=(
+      libgtest-dev
+      clang-16           # the sanitizer and fuzzing build
+      libclang-rt-16-dev
+      llvm-16            # its symbolizer names the frames of sanitizer reports
+      chromium           # the browser tests drive it headless
+      nodejs
+    )
+    ;;
+  --bench)
+    packages+=(libbenchmark-dev libpugixml-dev libexpat1-dev python3 valgrind)
+    ;;
+  *)
+    echo "usage: scripts/setup.sh [--test | --bench]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -27,6 +50,10 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+# Debian's nodejs comes without npm; other builds of nodejs bring their own.
+if $tests && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
@@ -40,13 +67,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Debian's nodejs comes without npm; other builds of nodejs bring their own.
-if ! command -v npm >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends npm
-fi
-
 # The browser tests' packages, exactly as the lock file names them.
-e2e="$(dirname "$0")/../e2e"
-if [ ! -d "$e2e/node_modules" ] || [ "$e2e/package-lock.json" -nt "$e2e/node_modules" ]; then
-  npm ci --prefix "$e2e" --no-audit --no-fund
+if $tests; then
+  e2e="$(dirname "$0")/../e2e"
+  if [ ! -d "$e2e/node_modules" ] || [ "$e2e/package-lock.json" -nt "$e2e/node_modules" ]; then
+    npm ci --prefix "$e2e" --no-audit --no-fund
+  fi
 fi
