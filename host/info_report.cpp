@@ -42,7 +42,12 @@ struct Setting {
 std::vector<Setting> Settings(const CSitoraExtension& o)
 {
     auto integer = [](const char* name, int v) { return Setting{name, std::to_string(v), v}; };
-    auto text = [](const char* name, const CString& v) { return Setting{name, "\"" + v.ToUtf8() + "\"", Q(v)}; };
+    auto text = [](const char* name, const CString& v) {
+        std::string quoted(1, '"');
+        quoted += v.ToUtf8();
+        quoted += '"';
+        return Setting{name, quoted, Q(v)};
+    };
     auto colour = [](const char* name, COLORREF v) {
         return Setting{name, Colour(v), QString::fromStdString(Colour(v))};
     };
