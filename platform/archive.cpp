@@ -221,9 +221,12 @@ CArchive& CArchive::operator>>(CString& text)
                 *this >> length;
         }
     }
+    // Before allocating for a length the rest cannot hold; the file is
+    // asked only when the buffer does not hold the whole text.
     const size_t width = unicode ? 2 : 1;
-    if (ULONGLONG{length} * width > GetRemainingLength())
-        ThrowEndOfFile(); // before allocating for a length the rest cannot hold
+    const ULONGLONG bytes = ULONGLONG{length} * width;
+    if (bytes > m_nBufferFill - m_nBufferPos && bytes > GetRemainingLength())
+        ThrowEndOfFile();
     if (length > static_cast<DWORD>(INT_MAX)) // longer than any text can be
         throw CArchiveException(CArchiveException::genericException, m_nOffset);
 
