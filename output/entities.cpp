@@ -1,7 +1,6 @@
 #include "output/entities.h"
 
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -24,49 +23,75 @@ void AppendReference(CString& out, unsigned value)
     out += u';';
 }
 
+// The entity of a markup character, or null for one kept as it is.
+const WCHAR* MarkupEntity(WCHAR ch, bool quotes)
+{
+    switch (ch) {
+    case u'&':
+        return u"&amp;";
+    case u'<':
+        return u"&lt;";
+    case u'>':
+        return u"&gt;";
+    case u'"':
+        return quotes ? u"&quot;" : nullptr;
+    case u'\'':
+        return quotes ? u"&apos;" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
-CString EncodeEntities(const CString& text, bool quotes)
+// The units kept as they are go into the text a run at a time.
+void AppendEncodedEntities(CString& out, std::u16string_view text, bool quotes)
 {
-    const std::u16string_view units = text.View();
-    CString encoded;
-    for (size_t i = 0; i < units.size(); ++i) {
-        const WCHAR ch = units[i];
-        if (ch == u'&')
-            encoded += u"&amp;";
-        else if (ch == u'<')
-            encoded += u"&lt;";
-        else if (ch == u'>')
-            encoded += u"&gt;";
-        else if (ch == u'"' && quotes)
-            encoded += u"&quot;";
-        else if (ch == u'\'' && quotes)
-            encoded += u"&apos;";
-        else if (ch <= 127)
-            encoded += ch;
+    size_t kept = 0; // the first unit not yet appended
+    for (size_t i = 0; i < text.size(); ++i) {
+        const WCHAR ch = text[i];
+        const WCHAR* entity = MarkupEntity(ch, quotes);
+        if (entity == nullptr && ch <= 127)
+            continue;
+        out.Append(text.data() + kept, static_cast<int>(i - kept));
+        if (entity != nullptr)
+            out += entity;
         // A surrogate pair is one character and gets one reference to its
         // code point; a reference to each half would show two replacement
         // characters in the page.
-        else if (IsHighSurrogate(ch) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
-            AppendReference(encoded, 0x10000u + ((ch - 0xD800u) << 10) + (units[++i] - 0xDC00u));
+        else if (IsHighSurrogate(ch) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            AppendReference(out, 0x10000u + ((ch - 0xD800u) << 10) + (text[++i] - 0xDC00u));
         else
-            AppendReference(encoded, ch);
+            AppendReference(out, ch);
+        kept = i + 1;
     }
+    out.Append(text.data() + kept, static_cast<int>(text.size() - kept));
+}
+
+void AppendEscapedAttributeValue(CString& out, std::u16string_view value)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const WCHAR ch = value[i];
+        if (ch != u'"' && ch != u'<' && ch != u'>')
+            continue;
+        out.Append(value.data() + kept, static_cast<int>(i - kept));
+        out += MarkupEntity(ch, true);
+        kept = i + 1;
+    }
+    out.Append(value.data() + kept, static_cast<int>(value.size() - kept));
+}
+
+CString EncodeEntities(const CString& text, bool quotes)
+{
+    CString encoded;
+    AppendEncodedEntities(encoded, text.View(), quotes);
     return encoded;
 }
 
 CString EscapeAttributeValue(const CString& value)
 {
     CString escaped;
-    for (const WCHAR ch : value.View()) {
-        if (ch == u'"')
-            escaped += u"&quot;";
-        else if (ch == u'<')
-            escaped += u"&lt;";
-        else if (ch == u'>')
-            escaped += u"&gt;";
-        else
-            escaped += ch;
-    }
+    AppendEscapedAttributeValue(escaped, value.View());
     return escaped;
 }

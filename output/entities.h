@@ -3,6 +3,8 @@
 
 #include "platform/cstring.h"
 
+#include <string_view>
+
 // Caption text for element content (quotes clear) or for an attribute value
 // (quotes set): "&", "<" and ">" always become entities, the double quote
 // and the apostrophe only with quotes set, and every code unit above 127
@@ -13,3 +15,7 @@ CString EncodeEntities(const CString& text, bool quotes);
 // double quote, "<" and ">" are replaced, so that the value cannot end the
 // attribute or the tag. Everything else, "&" in a query included, stays.
 CString EscapeAttributeValue(const CString& value);
+
+// The same two, appending to a text being built.
+void AppendEncodedEntities(CString& out, std::u16string_view text, bool quotes);
+void AppendEscapedAttributeValue(CString& out, std::u16string_view value);

@@ -14,10 +14,13 @@ namespace {
 void AppendAddress(CString& html, CSitoraExtension& extension, const CMenuBarItem& link)
 {
     const bool fileLink = link.m_strUrl.View().find(u"file://") != std::u16string_view::npos;
-    html += EscapeAttributeValue(fileLink ? extension.GetRealURL(link.m_strUrl) : link.m_strUrl);
+    if (fileLink)
+        AppendEscapedAttributeValue(html, extension.GetRealURL(link.m_strUrl).View());
+    else
+        AppendEscapedAttributeValue(html, link.m_strUrl.View());
     if (!link.m_strTarget.IsEmpty()) {
         html += u"\" target=\"";
-        html += EscapeAttributeValue(link.m_strTarget);
+        AppendEscapedAttributeValue(html, link.m_strTarget.View());
     }
 }
 
@@ -28,7 +31,7 @@ void AppendIcon(CString& html, const CString& icon, const WCHAR* iconClass)
     if (icon.IsEmpty())
         return;
     html += u"<i class=\"fa fa-";
-    html += EscapeAttributeValue(icon);
+    AppendEscapedAttributeValue(html, icon.View());
     html += iconClass;
     html += u"\">&nbsp;</i>";
 }
@@ -50,7 +53,7 @@ CString CSitoraExtension::GetHtml(const WCHAR*)
         else if (links.GetSize() == 1)
             AppendAddress(html, *this, links[0]);
         AppendIcon(html, header.m_strIcon, u" main-icon");
-        html += EncodeEntities(header.m_strText, false);
+        AppendEncodedEntities(html, header.m_strText.View(), false);
         html += u"</a>\r\n";
         if (bubble) {
             html += u"      <ul class=\"$ID$-submenu\">\r\n";
@@ -59,9 +62,9 @@ CString CSitoraExtension::GetHtml(const WCHAR*)
                 html += u"         <li><a href=\"";
                 AppendAddress(html, *this, link);
                 html += u"\" title=\"";
-                html += EncodeEntities(link.m_strText, true);
+                AppendEncodedEntities(html, link.m_strText.View(), true);
                 AppendIcon(html, link.m_strIcon, u" sub-icon");
-                html += EncodeEntities(link.m_strText, false);
+                AppendEncodedEntities(html, link.m_strText.View(), false);
                 html += u"</a></li>\r\n";
             }
             html += u"      </ul>\r\n";
