@@ -8,7 +8,7 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath f
 	UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 DEMO := $(BUILD)/demo
 
-.PHONY: demo test setup setup-test setup-bench demo-build build sanitize-build fuzz clean bench bench-callgrind
+.PHONY: demo test setup setup-test setup-bench demo-build build sanitize-build fuzz clean bench
 
 # The main job: a new default menu written to a project file, described,
 # and published as a web page.
@@ -34,13 +34,13 @@ fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh $(SANITIZE_BUILD)
 
 # The benchmarks, with optimisation in their own build folder: one table of
-# medians against their goals, also kept as JSON there (bench/table.json).
-# bench-callgrind adds instructions per byte counted under callgrind.
+# the figures against their goals, also kept as JSON there
+# (bench/table.json).
 BENCH_BUILD ?= build-bench
-bench bench-callgrind: setup-bench
+bench: setup-bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHALYARD_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target halyard_bench
-	python3 bench/report.py --build $(BENCH_BUILD) --run $(if $(filter bench-callgrind,$@),--callgrind)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target halyard_bench halyard_bench_pugixml halyard_host
+	python3 bench/report.py --build $(BENCH_BUILD) --run
 
 # What is installed: for the demo only, for the tests, for the benchmarks.
 setup:

@@ -1,18 +1,30 @@
 // The benchmark program. Without arguments beyond Google Benchmark's own it
-// times every workload. Two more modes serve the scripts:
+// times every workload. More modes serve bench/report.py:
 //   halyard_bench --list              name, bytes per run and what they are
 //   halyard_bench --probe NAME [RUNS] prepares NAME, runs it once to warm
 //                                     up, then RUNS times (default 3) inside
 //                                     halyard_probe_runs, the one function
-//                                     that callgrind is told to count.
+//                                     that callgrind is told to count
+//   halyard_bench --write-site FILE FOLDERS
+//                                     writes a site-structure file of that
+//                                     many folders of 50 pages
+//   halyard_bench --write-record FILE HEADERS LINKS
+//                                     writes a project file whose menu has
+//                                     HEADERS headers of LINKS links
+#include "bench/large_menu.h"
+#include "bench/site_text.h"
 #include "bench/workload.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 using halyard::bench::Workload;
 using halyard::bench::WorkloadEntry;
@@ -72,6 +84,32 @@ int Probe(const char* name, int runs)
     return 0;
 }
 
+bool WriteFile(const char* path, const void* bytes, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "halyard_bench: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+int WriteSite(const char* path, int folders)
+{
+    const std::string text = halyard::bench::MakeSiteText(folders);
+    return WriteFile(path, text.data(), text.size()) ? 0 : 1;
+}
+
+int WriteRecord(const char* path, int headers, int links)
+{
+    CSitoraExtension extension;
+    halyard::bench::FillMenu(extension, headers, links);
+    const std::vector<BYTE> record = halyard::bench::StoredRecord(extension);
+    return WriteFile(path, record.data(), record.size()) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,6 +121,17 @@ int main(int argc, char** argv)
         return List();
     if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0)
         return Probe(argv[2], argc >= 4 ? std::atoi(argv[3]) : 3);
+    if (argc == 4 && std::strcmp(argv[1], "--write-site") == 0)
+        return WriteSite(argv[2], std::atoi(argv[3]));
+    if (argc == 5 && std::strcmp(argv[1], "--write-record") == 0)
+        return WriteRecord(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+
+    // Every workload works in memory the process already holds, as in a host
+    // that has been running for a while. Left to itself, glibc gives the
+    // pages of a large text back to the kernel when the text goes and takes
+    // fresh, zeroed ones for the next, which memcpy's blocks never need.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
 
     for (const WorkloadEntry& entry : Workloads()) {
         benchmark::RegisterBenchmark(entry.name.c_str(), [&entry](benchmark::State& state) {

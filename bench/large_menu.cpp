@@ -38,12 +38,14 @@ void FillMenu(CSitoraExtension& extension, int headers, int linksPerHeader)
         for (int l = 0; l < linksPerHeader; ++l) {
             const int n = h * linksPerHeader + l;
             CMenuBarItem& link = header.m_children[l];
-            link.m_strText = Text(std::string(kLinkWords[n % std::size(kLinkWords)]) + " " + std::to_string(l + 1));
+            link.m_strText =
+                Text(std::string(kLinkWords[n % std::size(kLinkWords)]) + " " + std::to_string(l + 1) + ": overview");
             // One link in twenty points at a local file, as a download does.
             if (n % 20 == 0)
-                link.m_strUrl = Text("file:///home/site/pdf/" + std::to_string(n) + ".pdf");
+                link.m_strUrl = Text("file:///home/site/downloads/datasheet-" + std::to_string(n) + ".pdf");
             else
-                link.m_strUrl = Text("p/" + std::to_string(n) + ".html");
+                link.m_strUrl = Text("./catalogue/section-" + std::to_string(h + 1) + "/product-" + std::to_string(n) +
+                                     ".html");
             link.m_strTarget = Text(kTargets[n % std::size(kTargets)]);
             link.m_strIcon = IconCatalogue[(n * 7) % kIconCatalogueCount].pszName;
             link.m_strLinkText = link.m_strText;

@@ -4,6 +4,8 @@
 
 #include "core/sitora_extension.h"
 
+#include <vector>
+
 namespace halyard::bench {
 
 // Replaces the extension's menu with headers headers of linksPerHeader

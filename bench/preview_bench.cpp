@@ -1,4 +1,4 @@
-// Figure 4: painting the bar on the design surface, CSitoraExtension::Draw
+// Painting the bar on the design surface, CSitoraExtension::Draw
 // into a 1200 x 60 image through the module's device context, against the
 // floor: the same text runs and rectangles drawn with one QPainter, with
 // fonts, strings and geometry prepared beforehand.
@@ -162,7 +162,7 @@ private:
 };
 
 [[maybe_unused]] const bool registered = [] {
-    for (int items : {0, 5, 50}) {
+    for (int items : {0, 50}) {
         const std::string size = items == 0 ? "default" : "items/" + std::to_string(items);
         AddWorkload("preview/draw/" + size, "1200 x 60 image painted",
                     [items] { return std::make_unique<PreviewDraw>(items); });

@@ -1,6 +1,6 @@
 #include "bench/site_text.h"
 
-#include "platform/cstring.h"
+#include <iterator>
 
 namespace halyard::bench {
 
@@ -15,8 +15,9 @@ const char* const kBookmarks[] = {"top-of-page", "contact-form", "price-table", 
 
 } // namespace
 
-SiteText MakeSiteText(int folders, int pagesPerFolder)
+std::string MakeSiteText(int folders)
 {
+    constexpr int kPagesPerFolder = 50;
     std::string text;
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
     text += "<site name=\"Benchmark site\">\r\n";
@@ -24,7 +25,7 @@ SiteText MakeSiteText(int folders, int pagesPerFolder)
     for (int f = 1; f <= folders; ++f) {
         const std::string folder = std::to_string(f);
         text += "  <folder name=\"Folder " + folder + (f % 7 == 0 ? " – Übersicht" : "") + "\">\r\n";
-        for (int p = 1; p <= pagesPerFolder; ++p, ++page) {
+        for (int p = 1; p <= kPagesPerFolder; ++p, ++page) {
             const std::string number = std::to_string(p);
             std::string caption = "Product page " + number + " of folder " + folder + ": overview";
             if (page % 5 == 0)
@@ -42,7 +43,7 @@ SiteText MakeSiteText(int folders, int pagesPerFolder)
         text += "  </folder>\r\n";
     }
     text += "</site>\r\n";
-    return SiteText{std::u16string(CString::FromUtf8(text).View()), std::move(text)};
+    return text;
 }
 
 } // namespace halyard::bench

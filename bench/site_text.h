@@ -7,14 +7,8 @@
 
 namespace halyard::bench {
 
-struct SiteText {
-    std::u16string utf16; // what the host passes to the module
-    std::string utf8;     // the same text for the UTF-8 readers
-};
-
-SiteText MakeSiteText(int folders, int pagesPerFolder);
-
-// The test site's shape: 200 folders of 50 pages at full size.
-inline constexpr int kSitePagesPerFolder = 50;
+// The text as UTF-8, as a site-structure file holds it: folders folders of
+// 50 pages, about 9 600 bytes a folder.
+std::string MakeSiteText(int folders);
 
 } // namespace halyard::bench

@@ -7,8 +7,8 @@
 #   scripts/setup.sh --test    that, and what the tests need: GoogleTest,
 #                              clang for the sanitizer and fuzzing build,
 #                              Chromium, Node and the browser tests' packages
-#   scripts/setup.sh --bench   the demo's, and the benchmark libraries with
-#                              the readers they are compared with
+#   scripts/setup.sh --bench   the demo's, Google Benchmark and pugixml, the
+#                              reader the site reader is compared with
 set -euo pipefail
 
 packages=(
@@ -36,7 +36,7 @@ case "${1:-}" in
     )
     ;;
   --bench)
-    packages+=(libbenchmark-dev libpugixml-dev libexpat1-dev python3 valgrind)
+    packages+=(libbenchmark-dev libpugixml-dev python3)
     ;;
   *)
     echo "usage: scripts/setup.sh [--test | --bench]" >&2
