@@ -49,6 +49,13 @@ void CSitoraExtension::SetUniqueName(const WCHAR*)
 {
 }
 
+// The host hands over the project's site structure before it publishes and
+// before the link editor offers the project's pages.
+void CSitoraExtension::SetSiteStructure(const WCHAR* text)
+{
+    m_siteStructure.Parse(text);
+}
+
 void CSitoraExtension::SetID(int)
 {
 }
