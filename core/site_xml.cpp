@@ -8,8 +8,6 @@
 // destroying the tree all work level by level in constant stack.
 #include "core/site_xml.h"
 
-#include "output/entities.h"
-
 #include <string>
 
 namespace {
@@ -202,9 +200,4 @@ void CSiteXml::ApplyTag(int kind, std::u16string_view inner)
     // element, and the root stays open for good.
     if ((kind == kEndTag || kind == kEmptyElementTag) && m_pCurrent->m_pParent != nullptr)
         m_pCurrent = m_pCurrent->m_pParent;
-}
-
-CString CSiteXml::EncodeEntities(const CString& text, bool quotes) const
-{
-    return ::EncodeEntities(text, quotes);
 }

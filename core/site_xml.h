@@ -76,10 +76,6 @@ public:
         return node->m_childNodes.GetNext(node->m_posChild);
     }
 
-    // The page markup's entity encoder, offered here for the dialogs that
-    // show site texts.
-    CString EncodeEntities(const CString& text, bool quotes) const;
-
     CString m_strSource;
     CSiteNode m_root;
     CSiteNode* m_pCurrent = nullptr;

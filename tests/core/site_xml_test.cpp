@@ -1,7 +1,6 @@
 #include "core/site_walk.h"
 #include "core/site_xml.h"
 #include "core/sitora_extension.h"
-#include "output/entities.h"
 
 #include <gtest/gtest.h>
 
@@ -233,14 +232,6 @@ TEST(SiteXml, ParsingAgainReplacesTheTree)
     EXPECT_EQ(Describe(xml), "[a=1]");
     object.SetSiteStructure(nullptr);
     EXPECT_TRUE(xml.m_strSource.IsEmpty());
-}
-
-TEST(SiteXml, EncodeEntitiesIsThePageEncoder)
-{
-    const CSiteXml xml;
-    const CString text(u"a&b<c>\"d'\u00e9");
-    EXPECT_EQ(xml.EncodeEntities(text, true), u"a&amp;b&lt;c&gt;&quot;d&apos;&#233;");
-    EXPECT_EQ(xml.EncodeEntities(text, false), EncodeEntities(text, false));
 }
 
 TEST(SiteXml, AMillionLevelsParseWalkAndGo)
