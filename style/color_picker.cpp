@@ -73,12 +73,11 @@ void CColorPicker::ApplySizeRule()
     resize(std::max(width(), size.minWidth), size.height);
 }
 
-void CColorPicker::resizeEvent(QResizeEvent* event)
+QRect CColorPicker::ArrowRect() const
 {
-    QPushButton::resizeEvent(event);
-    const PickerSize size = SizeRule();
+    const int arrow = SizeRule().arrow;
     const int edge = EdgeSize();
-    m_rcArrow = QRect(width() - size.arrow - edge, edge, size.arrow, height() - 2 * edge);
+    return QRect(width() - arrow - edge, edge, arrow, height() - 2 * edge);
 }
 
 void CColorPicker::changeEvent(QEvent* event)
@@ -140,6 +139,7 @@ QImage CColorPicker::Render(qreal dpr) const
     const QColor face = palette().color(QPalette::Button);
     image.fill(face);
     const bool pressed = isDown() || m_bActive;
+    const QRect arrow = ArrowRect();
 
     DrawArrow(image, dpr, pressed);
 
@@ -148,7 +148,7 @@ QImage CColorPicker::Render(qreal dpr) const
 
     // The swatch: 3 pixels in, left of the arrow, reaching one pixel lower.
     QRect swatch = rect().adjusted(3, 3, -3, -3);
-    swatch.setRight(swatch.right() - m_rcArrow.width());
+    swatch.setRight(swatch.right() - arrow.width());
     swatch.setBottom(swatch.bottom() + 1);
     const bool faceOnly = !isEnabled() || m_clrColor == kNoColor;
     painter.fillRect(dp(swatch), faceOnly ? face : ToQColor(m_clrColor));
@@ -168,16 +168,17 @@ QImage CColorPicker::Render(qreal dpr) const
 
 void CColorPicker::DrawArrow(QImage& image, qreal dpr, bool pressed) const
 {
-    if (m_rcArrow.isEmpty())
+    const QRect arrowRect = ArrowRect();
+    if (arrowRect.isEmpty())
         return;
     // The arrow is the style's drawing, made on its own image at the
     // device pixel ratio so that the style sees the real density.
     const DevicePixels dp{dpr};
-    const QRect target = dp(m_rcArrow);
+    const QRect target = dp(arrowRect);
     QImage arrow(target.size(), QImage::Format_ARGB32_Premultiplied);
     arrow.fill(Qt::transparent);
     arrow.setDevicePixelRatio(dpr);
-    const QRect logical(QPoint(0, 0), m_rcArrow.size());
+    const QRect logical(QPoint(0, 0), arrowRect.size());
     {
         QPainter painter(&arrow);
         if (m_theme.IsAppThemed()) {

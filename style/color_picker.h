@@ -48,8 +48,8 @@ public:
 
     // Set while the button's popup is open.
     bool IsActive() const { return m_bActive != FALSE; }
-    // The arrow in the button's coordinates.
-    QRect ArrowRect() const { return m_rcArrow; }
+    // The arrow in the button's coordinates, for its present size.
+    QRect ArrowRect() const;
     // The edge and the arrow's side in this button's style.
     int EdgeSize() const;
     PickerSize SizeRule() const;
@@ -70,7 +70,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -84,7 +83,6 @@ private:
     mutable CThemeWrapper m_theme;
     BOOL m_bActive = FALSE;
     COLORREF m_clrColor;
-    QRect m_rcArrow;
 };
 
 // The data exchange of a colour with the picker whose id is nIDC: when

@@ -43,6 +43,12 @@ CContrastBadge::CContrastBadge(QWidget* parent) : QWidget(parent)
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     m_pWarning->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(side, side));
     m_pWarning->setFixedSize(side, side);
+    // The badge keeps its size whatever it shows, so that the page's
+    // columns do not move when a colour changes.
+    m_pRatio->setMinimumWidth(m_pRatio->fontMetrics().horizontalAdvance(QStringLiteral("21.0:1")));
+    QSizePolicy keep = m_pWarning->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_pWarning->setSizePolicy(keep);
     m_pWarning->hide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

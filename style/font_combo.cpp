@@ -45,6 +45,8 @@ void CFontCombo::Fill()
     });
     for (const QString& name : names)
         addItem(name, QVariant::fromValue(QFont(name)));
+    // Nothing is selected until the page selects its font.
+    setCurrentIndex(-1);
 }
 
 QFont CFontCombo::FaceAt(int index) const

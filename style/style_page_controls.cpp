@@ -176,6 +176,16 @@ void AlignColumns(std::initializer_list<QGridLayout*> grids)
         for (QGridLayout* grid : grids)
             grid->setColumnMinimumWidth(column, std::max(width, grid->columnMinimumWidth(column)));
     }
+    // A grid leaves out the spacing of a column that holds nothing of its
+    // own; an empty widget in every column keeps the spacings alike.
+    for (QGridLayout* grid : grids) {
+        const int row = grid->rowCount();
+        for (int column = 0; column < kColumns; ++column) {
+            auto* keeper = new QWidget(grid->parentWidget());
+            keeper->setFixedSize(0, 0);
+            grid->addWidget(keeper, row, column);
+        }
+    }
 }
 
 } // namespace
