@@ -39,7 +39,8 @@ PickerSize PickerSizeRule(int cxEdge, int cyEdge, int cxThumb, int cyThumb);
 class CColorPicker : public QPushButton {
     Q_OBJECT
 public:
-    explicit CColorPicker(QWidget* parent = nullptr);
+    // Invokable, so that a picker can be made from its class description.
+    Q_INVOKABLE explicit CColorPicker(QWidget* parent = nullptr);
     ~CColorPicker() override;
 
     COLORREF GetColor() const { return m_clrColor; }

@@ -56,7 +56,7 @@ QString WithoutMnemonic(QString text)
 // template, which runs across the groups.
 class Builder {
 public:
-    Builder(QWidget* page, const DialogUnits& du) : m_page(page), m_du(du) {}
+    explicit Builder(const DialogUnits& du) : m_du(du) {}
 
     QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy)
     {
@@ -139,7 +139,6 @@ private:
 
     void Order(QWidget* widget) { m_order.push_back(widget); }
 
-    QWidget* m_page;
     const DialogUnits& m_du;
     std::vector<QWidget*> m_order;
 };
@@ -193,7 +192,7 @@ void AlignColumns(std::initializer_list<QGridLayout*> grids)
 void CStylePage::BuildControls()
 {
     const DialogUnits du(font());
-    Builder b(this, du);
+    Builder b(du);
 
     auto* general = new QGroupBox(QStringLiteral("General"), this);
     auto* main = new QGroupBox(QStringLiteral("Main Menu"), this);

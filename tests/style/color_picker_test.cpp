@@ -72,8 +72,12 @@ TEST(ColorPicker, SizeRule)
 
     // The button keeps to the rule whatever it is given: the template's
     // 14 units of height are replaced, the width is never below the rule.
+    // It is made here from its class description, as a template can.
     QWidget parent;
-    auto* picker = new CColorPicker(&parent);
+    QObject* made = CColorPicker::staticMetaObject.newInstance(Q_ARG(QWidget*, &parent));
+    auto* picker = qobject_cast<CColorPicker*>(made);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_STREQ(picker->metaObject()->className(), "CColorPicker");
     const PickerSize rule = picker->SizeRule();
     const int edge = picker->EdgeSize();
     picker->resize(10, 100);
