@@ -39,8 +39,8 @@ bool ParseIntegerText(const QString& text, int* value)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
-    // Only ASCII digits after an optional sign; toInt alone would also take
-    // other forms of whitespace inside the sign.
+    // Nothing but an optional sign and ASCII digits between the blanks; a
+    // number too large for an int is no integer rather than another number.
     for (int i = 0; i < trimmed.size(); ++i) {
         const QChar c = trimmed.at(i);
         if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'))))

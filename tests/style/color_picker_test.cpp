@@ -180,6 +180,7 @@ TEST(ColorPicker, CrispAtFractionalAndDoubleDensity)
     for (const Case& c : {Case{1.5, 1, 5}, Case{2.0, 2, 6}}) {
         SCOPED_TRACE(c.dpr);
         const QImage image = picker.Render(c.dpr);
+        SaveImage(image, QStringLiteral("color_picker_at_%1x").arg(c.dpr));
         EXPECT_EQ(image.devicePixelRatio(), c.dpr);
         EXPECT_EQ(image.width(), qRound(picker.width() * c.dpr));
         EXPECT_EQ(image.height(), qRound(picker.height() * c.dpr));

@@ -307,6 +307,7 @@ TEST(ColorPopup, Picture)
     for (const qreal dpr : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(dpr);
         const QImage image = popup->Render(dpr);
+        SaveImage(image, QStringLiteral("color_popup_at_%1x").arg(dpr));
         EXPECT_EQ(image.size(), QSize(qRound(layout.window.width() * dpr), qRound(layout.window.height() * dpr)));
         const DevicePixels dp{dpr};
         const int line = dp.Line();

@@ -9,6 +9,8 @@
 #include "style/device_pixels.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +63,14 @@ inline void DeactivateApplication()
 {
     QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
+}
+
+// Keeps a picture beside the grabs, build/editor-screenshots/NAME.png.
+inline void SaveImage(const QImage& image, const QString& name)
+{
+    const QString folder = QStringLiteral(HALYARD_BINARY_DIR "/editor-screenshots");
+    QDir().mkpath(folder);
+    image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 inline void DeleteLeftovers()
