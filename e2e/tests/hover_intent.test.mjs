@@ -18,14 +18,25 @@ const browser = useBrowser();
 // every handler has run), so that what a move did is read without timing.
 async function recordMoves(page) {
   await page.evaluate(() => {
-    window.openAtMoves = [];
+    window.moves = [];
     window.addEventListener('mousemove', () => {
-      window.openAtMoves.push(Array.from(document.querySelectorAll('#halyard1 > li'), (li) => li.classList.contains('halyard1-open')));
+      const open = Array.from(document.querySelectorAll('#halyard1 > li'), (li) => li.classList.contains('halyard1-open'));
+      window.moves.push({ time: performance.now(), open });
     });
   });
 }
 
-const openAtMoves = (page) => page.evaluate(() => window.openAtMoves);
+const openAtMoves = async (page) => (await page.evaluate(() => window.moves)).map((move) => move.open);
+
+// A pointer held still this long, between two steps of a move, counts as
+// resting; a machine too busy to keep the steps closer cannot show a move.
+const REST_MS = 300;
+async function skipIfTheMovePaused(t, page) {
+  const times = await page.evaluate(() => window.moves.map((move) => move.time));
+  const longest = Math.max(0, ...times.slice(1).map((time, i) => time - times[i]));
+  if (longest >= REST_MS * 0.8) t.skip(`the browser held the pointer for ${Math.round(longest)} ms between two steps`);
+  return longest >= REST_MS * 0.8;
+}
 
 // From the upper left of "Projects" to the left end of its sub-menu's first
 // link, a path that crosses "Home" on its way; and where on it Home holds
@@ -57,6 +68,7 @@ for (const jquery of JQUERY_BUILDS) {
       await page.mouse.move(from.x, from.y);
       await recordMoves(page);
       await page.mouse.move(to.x, to.y, { steps: 12 });
+      if (await skipIfTheMovePaused(t, page)) return;
       assert.ok((await openAtMoves(page)).every((open) => open.join() === 'false,true,false'), JSON.stringify(await openAtMoves(page)));
       const under = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).closest('a').textContent.trim(), to);
       assert.equal(under, 'Current projects');
@@ -72,6 +84,7 @@ for (const jquery of JQUERY_BUILDS) {
       await page.mouse.move(from.x, from.y);
       await recordMoves(page);
       await page.mouse.move(stop.x, stop.y, { steps: 4 });
+      if (await skipIfTheMovePaused(t, page)) return;
       assert.deepEqual((await openAtMoves(page)).at(-1), [false, true, false], 'still open where the pointer stopped');
       await waitForOpenItems(page, [0]);
       assert.deepEqual(problems, []);
