@@ -2,7 +2,8 @@
 # Installs what building Halyard needs on Debian 12, and only what is
 # missing. Runs apt-get as root, or through sudo for other users.
 #
-#   scripts/setup.sh           what `make demo` needs: the compiler, Qt and
+#   scripts/setup.sh           what `make demo` needs: the compiler, Qt, the
+#                              font tools the program publishes with, and
 #                              the fonts and script the demo's page uses
 #   scripts/setup.sh --test    that, and what the tests need: GoogleTest,
 #                              clang for the sanitizer and fuzzing build,
@@ -20,6 +21,9 @@ packages=(
   fonts-liberation2 # "Arial" resolves to a face with Arial's metrics
   fonts-font-awesome
   libjs-jquery
+  pkg-config
+  libharfbuzz-dev    # cuts the icon font to the icons a published page uses
+  libwoff-dev        # and packs the cut font as WOFF2
 )
 tests=false
 case "${1:-}" in
