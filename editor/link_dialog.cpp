@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using halyard::editor::IdName;
@@ -101,33 +100,30 @@ CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
     linkGrid->addWidget(kindLabel, 0, 0);
     linkGrid->addWidget(m_pKinds, 0, 1, 1, 2);
 
+    // The URL, the page name, the file name and the type list share one
+    // place, and Select and Browse another; the kind shows one of each.
     m_pLinkLabel = Label(u"&URL:", link);
     m_pLinkLabel->setObjectName(IdName(kLinkLabelId));
-    m_pPlace = new QStackedWidget(link);
-    m_urlCombo.setParent(m_pPlace);
-    m_pPageName = new QLineEdit(m_pPlace);
+    m_urlCombo.setParent(link);
+    m_pPageName = new QLineEdit(link);
     m_pPageName->setObjectName(IdName(kPageNameId));
     m_pPageName->setReadOnly(true);
-    m_pFileName = new QLineEdit(m_pPlace);
+    m_pFileName = new QLineEdit(link);
     m_pFileName->setObjectName(IdName(kFileNameId));
-    m_pTypeList = DropDownList(kTypeListId, m_pPlace);
+    m_pTypeList = DropDownList(kTypeListId, link);
     AddTexts(m_pTypeList, halyard::editor::kSmartLinkNames, halyard::editor::kSmartLinkCount);
-    m_pNoInput = new QWidget(m_pPlace);
-    for (QWidget* input : {static_cast<QWidget*>(&m_urlCombo), static_cast<QWidget*>(m_pPageName),
-                           static_cast<QWidget*>(m_pFileName), static_cast<QWidget*>(m_pTypeList), m_pNoInput})
-        m_pPlace->addWidget(input);
-    m_pButtonPlace = new QStackedWidget(link);
-    m_pSelect = new QPushButton(QStringLiteral("&Select..."), m_pButtonPlace);
-    m_pSelect->setObjectName(IdName(kSelectId));
-    m_pBrowse = new QPushButton(QStringLiteral("&Browse..."), m_pButtonPlace);
-    m_pBrowse->setObjectName(IdName(kBrowseId));
-    m_pNoButton = new QWidget(m_pButtonPlace);
-    m_pButtonPlace->addWidget(m_pSelect);
-    m_pButtonPlace->addWidget(m_pBrowse);
-    m_pButtonPlace->addWidget(m_pNoButton);
     linkGrid->addWidget(m_pLinkLabel, 1, 0);
-    linkGrid->addWidget(m_pPlace, 1, 1);
-    linkGrid->addWidget(m_pButtonPlace, 1, 2);
+    for (QWidget* input : {static_cast<QWidget*>(&m_urlCombo), static_cast<QWidget*>(m_pPageName),
+                           static_cast<QWidget*>(m_pFileName), static_cast<QWidget*>(m_pTypeList)})
+        linkGrid->addWidget(input, 1, 1);
+    m_pSelect = new QPushButton(QStringLiteral("&Select..."), link);
+    m_pSelect->setObjectName(IdName(kSelectId));
+    m_pBrowse = new QPushButton(QStringLiteral("&Browse..."), link);
+    m_pBrowse->setObjectName(IdName(kBrowseId));
+    linkGrid->addWidget(m_pSelect, 1, 2);
+    linkGrid->addWidget(m_pBrowse, 1, 2);
+    linkGrid->setColumnMinimumWidth(2, std::max(m_pSelect->sizeHint().width(), m_pBrowse->sizeHint().width()));
+    linkGrid->setRowMinimumHeight(1, m_urlCombo.sizeHint().height());
 
     m_pBookmarks = DropDownList(kBookmarkId, link);
     QLabel* bookmarkLabel = Label(u"Book&mark:", link);
@@ -267,7 +263,7 @@ void CLinkDialog::UpdateTargetValue()
 void CLinkDialog::ApplyView(const LinkKindView& view)
 {
     m_pLinkLabel->setText(QString::fromUtf16(view.pszLabel));
-    QWidget* input = m_pNoInput;
+    QWidget* input = nullptr;
     QWidget* buddy = m_pTypeList;
     switch (view.input) {
     case LinkInput::Url:
@@ -286,19 +282,12 @@ void CLinkDialog::ApplyView(const LinkKindView& view)
     case LinkInput::None:
         break;
     }
-    m_pPlace->setCurrentWidget(input);
+    for (QWidget* control : {static_cast<QWidget*>(&m_urlCombo), static_cast<QWidget*>(m_pPageName),
+                             static_cast<QWidget*>(m_pFileName), static_cast<QWidget*>(m_pTypeList)})
+        control->setVisible(control == input);
     SetBuddy(m_pLinkLabel, buddy);
-    switch (view.button) {
-    case LinkButton::Select:
-        m_pButtonPlace->setCurrentWidget(m_pSelect);
-        break;
-    case LinkButton::Browse:
-        m_pButtonPlace->setCurrentWidget(m_pBrowse);
-        break;
-    case LinkButton::None:
-        m_pButtonPlace->setCurrentWidget(m_pNoButton);
-        break;
-    }
+    m_pSelect->setVisible(view.button == LinkButton::Select);
+    m_pBrowse->setVisible(view.button == LinkButton::Browse);
     m_pTargetChoice->setEnabled(view.bTargetEnabled);
     if (!view.bTargetEnabled)
         m_pTargetValue->setEnabled(false);

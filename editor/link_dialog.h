@@ -36,7 +36,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 
 namespace halyard::editor {
 struct LinkKindView;
@@ -112,10 +111,6 @@ private:
     QLineEdit* m_pText = nullptr;
     QComboBox* m_pKinds = nullptr;
     QLabel* m_pLinkLabel = nullptr;
-    QStackedWidget* m_pPlace = nullptr;
-    QStackedWidget* m_pButtonPlace = nullptr;
-    QWidget* m_pNoInput = nullptr;
-    QWidget* m_pNoButton = nullptr;
     QLineEdit* m_pPageName = nullptr;
     QLineEdit* m_pFileName = nullptr;
     QComboBox* m_pTypeList = nullptr;
