@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <vector>
 
 using halyard::editor::AnchorPair;
@@ -28,13 +29,22 @@ const QString kLastExpanded = QStringLiteral("LastExpanded");
 
 enum { kRootImage = 0, kPageImage = 1, kFolderImage = 2 };
 
-// An item of the tree with the element it stands for.
+// An item of the tree with the element it stands for. Its image is one of
+// the dialog's, answered when asked for rather than stored in every item.
 class CPageItem : public QTreeWidgetItem {
 public:
     static constexpr int kType = QTreeWidgetItem::UserType + 1;
-    explicit CPageItem(CSiteNode* node) : QTreeWidgetItem(kType), m_pNode(node) {}
+    CPageItem(CSiteNode* node, const QIcon* image) : QTreeWidgetItem(kType), m_pNode(node), m_pImage(image) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DecorationRole && column == 0)
+            return *m_pImage;
+        return QTreeWidgetItem::data(column, role);
+    }
 
     CSiteNode* m_pNode;
+    const QIcon* m_pImage;
     bool m_bChildShown = false; // while filtering: a child stays visible
 };
 
@@ -114,8 +124,10 @@ CSelectPageDialog::~CSelectPageDialog()
 {
     // The tree goes before the dialog does; its last signals find no one.
     m_tree.blockSignals(true);
+    if (m_nTreeDepth < kDeepTree)
+        return;
     // Deleting an item deletes its children by recursion, which a site
-    // nested deep enough would overflow: the items leave the tree, then go
+    // nested this deep could overflow: the items leave the tree, then go
     // children first, each without children of its own by then.
     std::vector<QTreeWidgetItem*> items;
     while (m_tree.topLevelItemCount() > 0) {
@@ -163,9 +175,8 @@ void CSelectPageDialog::OnInitDialog()
 
     m_bQuiet = true;
     // The items are built away from the tree and handed to it at once.
-    m_pRoot = new CPageItem(nullptr);
+    m_pRoot = new CPageItem(nullptr, &m_imageList[kRootImage]);
     m_pRoot->setText(0, QStringLiteral("Web Site"));
-    m_pRoot->setIcon(0, m_imageList[kRootImage]);
     FillTree(m_pRoot);
     m_tree.addTopLevelItem(m_pRoot);
     m_pRoot->setExpanded(true);
@@ -203,23 +214,25 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root)
     if (m_pSiteStructure == nullptr)
         return;
     const CSiteXml& site = *m_pSiteStructure;
+    const CString nameKey(u"name");
     // The reader's child walk without a stack: down into folders and pages,
     // past every other element and all that is inside it.
     CSiteNode* const top = &m_pSiteStructure->m_root;
     CSiteNode* node = top;
     QTreeWidgetItem* item = root;
+    int depth = 0;
     CSiteNode* next = site.GetFirstChild(node);
     for (;;) {
         if (next != nullptr) {
             const bool folder = IsElement(*next, u"folder");
             if (folder || IsElement(*next, u"page")) {
-                auto* child = new CPageItem(next);
-                child->setText(0, ToQString(next->GetAttribute(u"name")));
-                child->setIcon(0, m_imageList[folder ? kFolderImage : kPageImage]);
+                auto* child = new CPageItem(next, &m_imageList[folder ? kFolderImage : kPageImage]);
+                child->setText(0, ToQString(next->GetAttribute(nameKey)));
                 item->addChild(child);
                 item = child;
                 node = next;
                 next = site.GetFirstChild(node);
+                m_nTreeDepth = std::max(m_nTreeDepth, ++depth);
             } else {
                 next = site.GetNextChild(node);
             }
@@ -229,6 +242,7 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root)
             return;
         node = node->m_pParent;
         item = item->parent();
+        --depth;
         next = site.GetNextChild(node);
     }
 }

@@ -72,6 +72,10 @@ private:
     QPushButton* m_pCancel = nullptr;
     QTreeWidgetItem* m_pRoot = nullptr;
     QTreeWidgetItem* m_pScrollTarget = nullptr;
+    // Levels of items below the root; a tree deeper than kDeepTree is taken
+    // apart without recursion.
+    int m_nTreeDepth = 0;
+    static constexpr int kDeepTree = 1000;
     bool m_bInitialized = false;
     // Expansions made by the dialog itself are not the user's.
     bool m_bQuiet = false;

@@ -1,6 +1,7 @@
 // The page picker on a small site: the tree it shows, what it preselects or
 // reopens, when OK closes, the profile entry it writes, the search field,
 // and its frame when resized or maximized.
+#include "editor/page_tree_images.h"
 #include "editor/select_page_dialog.h"
 #include "tests/editor/dialog_fixture.h"
 
@@ -88,6 +89,13 @@ TEST_F(PagePicker, ShowsFoldersAndPagesInAnyCaseAndPreselectsTheCurrentPage)
         EXPECT_EQ(Outline(shown), "Web Site+{Home Company+{about Jobs+{Intern}} Archive}");
         EXPECT_EQ(Selected(shown), "Intern");
         EXPECT_TRUE(Control(shown, 1)->isEnabled());
+        // The module's icon on the root, a page's, a folder's.
+        const auto image = [](QTreeWidgetItem* item) { return item->icon(0).pixmap(16).toImage(); };
+        const auto picture = [](int id) { return halyard::editor::LoadModuleIcon(id).pixmap(16).toImage(); };
+        EXPECT_EQ(image(TreeOf(shown)->topLevelItem(0)), picture(31047));
+        EXPECT_EQ(image(Item(shown, "Jobs")), picture(31046));
+        EXPECT_EQ(image(Item(shown, "Company")), picture(131));
+        EXPECT_NE(picture(31046), picture(131));
         SaveGrab(shown, QStringLiteral("page_picker_preselected"));
         QTest::mouseClick(Control(shown, 1), Qt::LeftButton);
     });
