@@ -329,7 +329,8 @@ TEST_F(LinkDialog, OkOffersTheTypedUrlToTheHistory)
         auto* url = Control<QComboBox>(&dialog, CLinkDialog::kUrlId);
         url->lineEdit()->selectAll();
         QTest::keyClicks(url->lineEdit(), "  https://shop.example.org/  ");
-        QTest::mouseClick(Control(&dialog, 1), Qt::LeftButton);
+        // Enter in the URL field confirms the dialog.
+        QTest::keyClick(url->lineEdit(), Qt::Key_Return);
     });
     EXPECT_EQ(Utf8(dialog.m_strUrl), "  https://shop.example.org/  ");
     EXPECT_EQ(m_settings.Store()->value("URL_History/URL_History0").toString(), "https://shop.example.org/|");
