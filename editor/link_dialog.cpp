@@ -15,8 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using halyard::editor::IdName;
 using halyard::editor::LinkButton;

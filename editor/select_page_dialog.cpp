@@ -173,27 +173,32 @@ void CSelectPageDialog::OnInitDialog()
                    halyard::editor::LoadModuleIcon(halyard::editor::kPageIconId),
                    halyard::editor::LoadModuleIcon(halyard::editor::kFolderIconId)};
 
+    // The page to preselect or, without one, the folder to reopen; the
+    // first item of that text in pre-order is found while the tree is built.
+    const bool preselect = !m_strCurrentPage.IsEmpty() && m_strCurrentPage != halyard::editor::kPagePrompt;
+    const CString wanted = preselect ? m_strCurrentPage
+                                     : halyard::editor::ToCString(halyard::editor::GetProfileString(
+                                           kProfileSection, kLastExpanded));
+
     m_bQuiet = true;
     // The items are built away from the tree and handed to it at once.
     m_pRoot = new CPageItem(nullptr, &m_imageList[kRootImage]);
     m_pRoot->setText(0, QStringLiteral("Web Site"));
-    FillTree(m_pRoot);
+    QTreeWidgetItem* found = nullptr;
+    if (!wanted.IsEmpty())
+        found = SameTextNoCase(wanted.View(), u"Web Site") ? m_pRoot : nullptr;
+    FillTree(m_pRoot, wanted, found);
     m_tree.addTopLevelItem(m_pRoot);
     m_pRoot->setExpanded(true);
 
-    if (!m_strCurrentPage.IsEmpty() && m_strCurrentPage != halyard::editor::kPagePrompt) {
-        if (QTreeWidgetItem* item = FindItem(ToQString(m_strCurrentPage))) {
-            m_tree.setCurrentItem(item);
-            m_tree.scrollToItem(item);
-            m_pScrollTarget = item;
-        }
-    } else {
-        const QString last = halyard::editor::GetProfileString(kProfileSection, kLastExpanded);
-        if (QTreeWidgetItem* item = FindItem(last)) {
-            m_tree.scrollToItem(item);
-            item->setExpanded(true);
-            m_pScrollTarget = item;
-        }
+    if (found != nullptr && preselect) {
+        m_tree.setCurrentItem(found);
+        m_tree.scrollToItem(found);
+        m_pScrollTarget = found;
+    } else if (found != nullptr) {
+        m_tree.scrollToItem(found);
+        found->setExpanded(true);
+        m_pScrollTarget = found;
     }
     m_bQuiet = false;
     m_tree.setFocus();
@@ -209,7 +214,7 @@ void CSelectPageDialog::showEvent(QShowEvent* event)
     }
 }
 
-void CSelectPageDialog::FillTree(QTreeWidgetItem* root)
+void CSelectPageDialog::FillTree(QTreeWidgetItem* root, const CString& wanted, QTreeWidgetItem*& found)
 {
     if (m_pSiteStructure == nullptr)
         return;
@@ -227,7 +232,10 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root)
             const bool folder = IsElement(*next, u"folder");
             if (folder || IsElement(*next, u"page")) {
                 auto* child = new CPageItem(next, &m_imageList[folder ? kFolderImage : kPageImage]);
-                child->setText(0, ToQString(next->GetAttribute(nameKey)));
+                const CString name = next->GetAttribute(nameKey);
+                child->setText(0, ToQString(name));
+                if (found == nullptr && !wanted.IsEmpty() && SameTextNoCase(name.View(), wanted.View()))
+                    found = child;
                 item->addChild(child);
                 item = child;
                 node = next;
@@ -245,21 +253,6 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root)
         --depth;
         next = site.GetNextChild(node);
     }
-}
-
-QTreeWidgetItem* CSelectPageDialog::FindItem(const QString& text) const
-{
-    if (text.isEmpty())
-        return nullptr;
-    const std::u16string_view wanted(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&m_tree)); *it != nullptr; ++it) {
-        const QString itemText = (*it)->text(0);
-        if (SameTextNoCase(std::u16string_view(reinterpret_cast<const char16_t*>(itemText.utf16()),
-                                               static_cast<size_t>(itemText.size())),
-                           wanted))
-            return *it;
-    }
-    return nullptr;
 }
 
 void CSelectPageDialog::accept()

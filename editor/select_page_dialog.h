@@ -47,9 +47,6 @@ public:
 
     // The site element an item stands for; null for the root.
     static CSiteNode* NodeOf(const QTreeWidgetItem* item);
-    // The first item, in pre-order from the root, whose text equals text in
-    // any case; null for empty text.
-    QTreeWidgetItem* FindItem(const QString& text) const;
 
     // OK, the Enter key and a double click: closes when a page is selected.
     void accept() override;
@@ -62,7 +59,9 @@ protected:
 
 private:
     void OnInitDialog();
-    void FillTree(QTreeWidgetItem* root);
+    // Builds the items below root; found becomes the first of them, in
+    // pre-order, whose text is wanted in any case, unless already set.
+    void FillTree(QTreeWidgetItem* root, const CString& wanted, QTreeWidgetItem*& found);
     void OnSelectionChanged();
     void OnItemExpanded(QTreeWidgetItem* item);
     void OnFindChanged(const QString& text);
