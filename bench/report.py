@@ -11,8 +11,9 @@ site-structure file of 10 MB against a program that loads the same file
 with pugixml and walks its tree (each with its start-up, the time on an
 almost empty file, taken off), and `halyard copy` of a 20 MB project file
 against `cp` of the same file. The others are Google Benchmark workloads
-of halyard_bench: Draw against the same drawing done with one QPainter, and
-the page texts against memcpy of as many bytes. The medians are kept in
+of halyard_bench: Draw against the same drawing done with one QPainter,
+the page texts against memcpy of as many bytes, and the editor's page
+picker against a plain QTreeWidget of the same items. The medians are kept in
 BUILD/bench/results.json, the table in BUILD/bench/table.json. Only the
 standard library is used.
 """
@@ -135,6 +136,9 @@ def figures(ms):
         ">= 0.01", lambda v: v >= 0.01)
     add("Page texts, growth from 100 to 1 000 links", texts, "text/all/links/100",
         ratio(ms.get(texts), ms.get("text/all/links/100")), "<= 12", lambda v: v <= 12)
+    picker, plain = "editor/select_page/10000", "editor/plain_tree/10000"
+    add("Page picker on a site of 10 000 pages / a plain QTreeWidget of the same items", picker, plain,
+        ratio(ms.get(picker), ms.get(plain)), "<= 2", lambda v: v <= 2)
     return rows
 
 
