@@ -41,4 +41,16 @@ ProgramRun ProgramTest::Halyard(const std::string& args, const std::string& envi
     return ProgramRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
 
+ProgramRun ProgramTest::Shell(const std::string& script) const
+{
+    const fs::path file = m_dir / "script.sh";
+    std::ofstream(file) << "H='" HALYARD_BINARY_DIR "/bin/halyard'\nexport H\n" << script << "\n";
+    const fs::path out = m_dir / "stdout.txt";
+    const fs::path err = m_dir / "stderr.txt";
+    const std::string command = "cd '" + m_dir.string() + "' && sh ./script.sh >'" + out.string() + "' 2>'" +
+                                err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return ProgramRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+}
+
 } // namespace halyard::test

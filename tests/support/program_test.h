@@ -27,6 +27,8 @@ protected:
     // Runs `halyard ARGS` through the shell in the scratch folder; the
     // environment text (NAME=value ...) goes before the command.
     ProgramRun Halyard(const std::string& args, const std::string& environment = "") const;
+    // Runs a shell script in the scratch folder, with $H naming the program.
+    ProgramRun Shell(const std::string& script) const;
 
     std::filesystem::path m_dir;
 };
