@@ -46,14 +46,13 @@ bool CLinkIndex::Build(const CMenuBarItemArray& items)
 {
     Invalidate();
     try {
-        m_places.reserve(static_cast<size_t>(CountLinks(items)));
+        for (INT_PTR i = 0; i < items.GetSize(); ++i)
+            for (INT_PTR j = 0; j < items[i].m_children.GetSize(); ++j)
+                m_places.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
     } catch (const std::bad_alloc&) {
         m_places = {};
         return false;
     }
-    for (INT_PTR i = 0; i < items.GetSize(); ++i)
-        for (INT_PTR j = 0; j < items[i].m_children.GetSize(); ++j)
-            m_places.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
     m_pHeaders = items.GetData();
     m_nHeaders = items.GetSize();
     m_bBuilt = true;
