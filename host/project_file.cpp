@@ -145,9 +145,15 @@ void StoreProject(CSitoraExtension& object, const std::string& path)
     if (path.empty())
         throw ProjectError("an empty path names no file");
     const std::string target = ProjectTarget(path);
+    // Replacing a file needs no right to read it, so a file that cannot be
+    // opened to be locked is replaced all the same.
     std::unique_ptr<ProjectEdit::Held> held;
-    if (IsRegularFile(target))
-        held = OpenLocked(path, LOCK_EX);
+    if (IsRegularFile(target)) {
+        try {
+            held = OpenLocked(path, LOCK_EX);
+        } catch (const FileError&) {
+        }
+    }
     StoreTo(object, held ? held->target : target, path);
 }
 

@@ -14,6 +14,15 @@
 #include <filesystem>
 #include <string>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALYARD_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HALYARD_UNDER_ASAN 1
+#endif
+
 namespace fs = std::filesystem;
 using halyard::test::ProgramRun;
 
@@ -150,6 +159,23 @@ TEST_F(HostileFiles, InputsReadWholeAreBoundedRegularFiles)
     EXPECT_EQ(site.status, 1);
     EXPECT_NE(site.err.find("huge.xml: cannot read the site structure: larger than 256 MB"), std::string::npos)
         << site.err;
+}
+
+TEST_F(HostileFiles, ALinkedFileLargerThanTheMemoryIsCopiedInBlocks)
+{
+#ifdef HALYARD_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#else
+    // Sparse, so that it takes no disk to speak of; larger than the whole
+    // address space the program is given.
+    constexpr unsigned long long kLimit = 130ull << 20;
+    WriteBytes(In("big.pdf"), "");
+    fs::resize_file(In("big.pdf"), 160ull << 20);
+    ASSERT_EQ(Halyard("url menu.hmenu 2 'file://" + In("big.pdf").string() + "'").status, 0);
+    const pid_t pid = halyard::test::StartHalyard({"publish", "menu.hmenu", "site"}, m_dir, kLimit);
+    EXPECT_EQ(halyard::test::WaitForExit(pid), 0) << ReadBytes(In("stderr.txt"));
+    EXPECT_EQ(fs::file_size(In("site/big.pdf")), 160ull << 20);
+#endif
 }
 
 TEST_F(HostileFiles, OnlyAddressesThatBeginWithTheSchemeAreFileLinks)

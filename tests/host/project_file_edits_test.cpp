@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,8 +36,6 @@ using halyard::test::Slurp;
 
 namespace {
 
-const char kProgram[] = HALYARD_BINARY_DIR "/bin/halyard";
-
 // The default record with its menu replaced by menu (the item count and
 // the items).
 Bytes RecordWithMenu(const Bytes& menu)
@@ -61,37 +58,6 @@ mode_t ModeOf(const fs::path& path)
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
-}
-
-// Starts the program with the arguments, its output going to files in
-// folder; limitBytes, when given, caps its address space first. Between
-// fork and exec the child only makes system calls.
-pid_t Start(const std::vector<std::string>& args, const fs::path& folder, rlim_t limitBytes = 0)
-{
-    std::vector<char*> argv{const_cast<char*>(kProgram)};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const std::string out = (folder / "stdout.txt").string();
-    const std::string err = (folder / "stderr.txt").string();
-    const rlimit limit{limitBytes, limitBytes};
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    if (limitBytes != 0)
-        ::setrlimit(RLIMIT_AS, &limit);
-    ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-    ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-    if (::chdir(folder.c_str()) == 0)
-        ::execv(kProgram, argv.data());
-    ::_exit(127);
-}
-
-int Wait(pid_t pid)
-{
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 using ProjectFileEdits = halyard::test::ProgramTest;
@@ -157,14 +123,14 @@ TEST_F(ProjectFileEdits, EditsAndPublishesWaitWhileAnotherHoldsTheFile)
         const int held = ::open(In(c.held).c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_EQ(::flock(held, LOCK_EX), 0);
         const auto before = fs::last_write_time(In("menu.hmenu"));
-        const pid_t pid = Start(c.args, m_dir);
+        const pid_t pid = halyard::test::StartHalyard(c.args, m_dir);
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         int raw = 0;
         EXPECT_EQ(::waitpid(pid, &raw, WNOHANG), 0) << "it went on while the lock was held";
         EXPECT_FALSE(fs::exists(In("site/index.html")));
         EXPECT_EQ(fs::last_write_time(In("menu.hmenu")), before);
         ::close(held);
-        EXPECT_EQ(Wait(pid), 0) << Slurp(In("stderr.txt"));
+        EXPECT_EQ(halyard::test::WaitForExit(pid), 0) << Slurp(In("stderr.txt"));
         EXPECT_TRUE(fs::exists(In(c.result)));
     }
 }
@@ -186,8 +152,8 @@ TEST_F(ProjectFileEdits, ARecordDeeperThanTheMemoryEndsWithAMessage)
     }
     WriteRecord(In("deep.hmenu"), RecordWithMenu(menu));
 
-    const pid_t pid = Start({"info", "deep.hmenu"}, m_dir, 400u << 20);
-    EXPECT_EQ(Wait(pid), 1);
+    const pid_t pid = halyard::test::StartHalyard({"info", "deep.hmenu"}, m_dir, 400ull << 20);
+    EXPECT_EQ(halyard::test::WaitForExit(pid), 1);
     EXPECT_EQ(Slurp(In("stderr.txt")), "halyard: deep.hmenu: not enough memory to read the menu record\n");
 #endif
 }
