@@ -37,23 +37,24 @@ int RunSite(const Arguments& args)
         return UsageError(kSiteUsage, "choose --json or --stats, not both");
 
     const std::string& path = parsed.operands[0];
-    std::string bytes;
-    std::string problem;
-    if (!ReadWholeFile(path, kLargestWholeFile, bytes, problem)) {
-        ReportError(path + ": cannot read the site structure: " + problem);
-        return kExitFailed;
-    }
-    // A byte order mark belongs to the file, not to the text the host sends.
-    std::string_view utf8 = bytes;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
-        utf8.remove_prefix(3);
-    const CString text = CString::FromUtf8(utf8);
-    bytes.clear();
-    bytes.shrink_to_fit();
-
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
+    // Reading, converting and parsing a large text each take memory; when
+    // it runs out, the text is named.
     try {
+        std::string bytes;
+        std::string problem;
+        if (!ReadWholeFile(path, kLargestWholeFile, bytes, problem)) {
+            ReportError(path + ": cannot read the site structure: " + problem);
+            return kExitFailed;
+        }
+        // A byte order mark belongs to the file, not to the text the host sends.
+        std::string_view utf8 = bytes;
+        if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
+            utf8.remove_prefix(3);
+        const CString text = CString::FromUtf8(utf8);
+        bytes.clear();
+        bytes.shrink_to_fit();
         object->SetSiteStructure(text.GetString());
     } catch (const std::bad_alloc&) {
         ReportError(path + ": not enough memory to read the site structure");

@@ -178,6 +178,24 @@ TEST_F(HostileFiles, ALinkedFileLargerThanTheMemoryIsCopiedInBlocks)
 #endif
 }
 
+TEST_F(HostileFiles, ASiteTextBeyondTheMemoryEndsWithAMessage)
+{
+#ifdef HALYARD_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#else
+    // 9 MB of pages: their tree takes about 150 MB, more than the limit
+    // leaves once the program has started in some 80 MB.
+    std::string text = "<site>";
+    for (int i = 0; i < 200000; ++i)
+        text += "<page name=\"p" + std::to_string(i) + "\" url=\"p" + std::to_string(i) + ".html\">t</page>";
+    text += "</site>";
+    WriteBytes(In("site.xml"), text);
+    const pid_t pid = halyard::test::StartHalyard({"site", "--stats", "site.xml"}, m_dir, 120ull << 20);
+    EXPECT_EQ(halyard::test::WaitForExit(pid), 1);
+    EXPECT_EQ(ReadBytes(In("stderr.txt")), "halyard: site.xml: not enough memory to read the site structure\n");
+#endif
+}
+
 TEST_F(HostileFiles, OnlyAddressesThatBeginWithTheSchemeAreFileLinks)
 {
     WriteBytes(In("hostname"), "a local file\n");
