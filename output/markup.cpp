@@ -7,7 +7,6 @@
 #include "output/entities.h"
 #include "output/path_helpers.h"
 #include "output/text_writer.h"
-#include "output/unit_blocks.h"
 
 #include <algorithm>
 #include <string_view>
