@@ -12,8 +12,9 @@ with pugixml and walks its tree (each with its start-up, the time on an
 almost empty file, taken off), and `halyard copy` of a 20 MB project file
 against `cp` of the same file. The others are Google Benchmark workloads
 of halyard_bench: Draw against the same drawing done with one QPainter,
-the page texts against memcpy of as many bytes, and the editor's page
-picker against a plain QTreeWidget of the same items. The medians are kept in
+the page texts against memcpy of as many bytes, the editor's page picker
+against a plain QTreeWidget of the same items, and the growth of the
+host's enumeration of every link against a plain walk over the tree. The medians are kept in
 BUILD/bench/results.json, the table in BUILD/bench/table.json. Only the
 standard library is used.
 """
@@ -139,6 +140,15 @@ def figures(ms):
     picker, plain = "editor/select_page/10000", "editor/plain_tree/10000"
     add("Page picker on a site of 10 000 pages / a plain QTreeWidget of the same items", picker, plain,
         ratio(ms.get(picker), ms.get(plain)), "<= 2", lambda v: v <= 2)
+    # 300 000 one-link headers take some 350 MB, ten times the last-level
+    # cache that 30 000 nearly fit in, so even a plain walk over the tree
+    # grows by far more than ten times; the enumeration is judged by how
+    # much more it grows than that walk.
+    enumerate_growth = ratio(ms.get("links/enumerate/300000"), ms.get("links/enumerate/30000"))
+    walk_growth = ratio(ms.get("links/walk/300000"), ms.get("links/walk/30000"))
+    add("Link enumeration, 30 000 -> 300 000 one-link headers: growth / a plain walk's growth",
+        "links/enumerate/300000", "links/walk/300000", ratio(enumerate_growth, walk_growth), "<= 1.5",
+        lambda v: v <= 1.5)
     return rows
 
 

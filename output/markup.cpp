@@ -4,17 +4,17 @@
 // that they cannot end their attribute.
 #include "core/sitora_extension.h"
 #include "output/entities.h"
+#include "output/path_helpers.h"
 
 namespace {
 
 // The address of a link, and its target window when it has one, inside an
-// href attribute that is already open. Only a link holding a "file://" part
-// is rewritten (GetRealURL answers any other unchanged), so any other is
-// written as stored, every unit of it.
+// href attribute that is already open. Only a local file link is rewritten
+// (GetRealURL answers any other unchanged), so any other is written as
+// stored, every unit of it.
 void AppendAddress(CString& html, CSitoraExtension& extension, const CMenuBarItem& link)
 {
-    const bool fileLink = link.m_strUrl.View().find(u"file://") != std::u16string_view::npos;
-    if (fileLink)
+    if (IsFileLink(link.m_strUrl.View()))
         AppendEscapedAttributeValue(html, extension.GetRealURL(link.m_strUrl).View());
     else
         AppendEscapedAttributeValue(html, link.m_strUrl.View());

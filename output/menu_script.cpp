@@ -2,6 +2,7 @@
 // and the script tags the page head needs. "$ID$" is replaced by the host
 // with the instance's identifier, which makes the function names unique.
 #include "core/sitora_extension.h"
+#include "output/path_helpers.h"
 #include "output/text_template.h"
 
 #include <string_view>
@@ -101,9 +102,13 @@ void AppendScriptTag(CString& html, const CString& folderPath, const WCHAR* file
 
 CString CSitoraExtension::GetHeaderHtml()
 {
-    CString folderPath = GetPublishSubFolder(u"x.js");
-    if (!folderPath.IsEmpty())
+    // The subfolder as an address: a name such as "my #1" still leads there.
+    const CString subFolder = GetPublishSubFolder(u"x.js");
+    CString folderPath;
+    if (!subFolder.IsEmpty()) {
+        AppendUrlPath(folderPath, subFolder.View());
         folderPath += u'/';
+    }
     CString html;
     if (m_nAnimation == 1)
         AppendScriptTag(html, folderPath, u"transition.js");
