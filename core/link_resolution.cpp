@@ -1,13 +1,6 @@
-// The link addresses of the menu: the rewriting of local file links into
-// addresses inside the published site, and the host's numbered access to
-// every link's stored address.
+// The host's numbered access to every link's stored address. What the
+// published page makes of an address is output/link_addresses.cpp's.
 #include "core/sitora_extension.h"
-#include "output/path_helpers.h"
-
-CString CSitoraExtension::GetRealURL(const WCHAR* url)
-{
-    return RewriteFileLink(url, [this, url] { return GetPublishSubFolder(url); });
-}
 
 int CSitoraExtension::GetURLCount()
 {

@@ -4,7 +4,7 @@
 // that they cannot end their attribute.
 #include "core/sitora_extension.h"
 #include "output/entities.h"
-#include "output/path_helpers.h"
+#include "output/link_addresses.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the script tags the page head needs. "$ID$" is replaced by the host
 // with the instance's identifier, which makes the function names unique.
 #include "core/sitora_extension.h"
-#include "output/path_helpers.h"
+#include "output/link_addresses.h"
 #include "output/text_template.h"
 
 #include <string_view>

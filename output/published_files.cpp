@@ -1,50 +1,19 @@
-// The files a published page needs beyond its texts: the subfolders the host
-// assigns per file extension, the script files and linked local files that
-// the menu writes itself, and the files and fonts that the host supplies.
+// The files a published page needs beyond its texts: the script files and
+// linked local files that the menu writes itself, each in the subfolder
+// that the host assigns to its extension (link_addresses.cpp), and the
+// files and fonts that the host supplies.
 #include "core/sitora_extension.h"
+#include "output/link_addresses.h"
 #include "output/path_helpers.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kFileSchemeLength = 7;
 const WCHAR kCollapseFile[] = u"collapse.js";
 const WCHAR kTransitionFile[] = u"transition.js";
 const WCHAR kJqueryFile[] = u"jquery-1.4.2.min.js";
 const WCHAR kIconFontFile[] = u"fontawesome-webfont.ttf";
-
-// The extension of the last path component without its dot, in lower case;
-// both separators end a folder name, as in a Windows path split. False when
-// the name has no dot at all ("x." has the empty extension).
-bool FindExtension(const CString& path, CString& extension)
-{
-    int nameStart = 0;
-    for (int i = 0; i < path.GetLength(); ++i)
-        if (path.GetAt(i) == u'/' || path.GetAt(i) == u'\\')
-            nameStart = i + 1;
-    const int dot = path.ReverseFind(u'.');
-    if (dot < nameStart)
-        return false;
-    extension = path.Mid(dot + 1);
-    extension.MakeLower();
-    return true;
-}
-
-// The entry's fields: the text before the first "|", and the text between
-// the first and the second "|" (or the end).
-void SplitFolderEntry(const CString& entry, CString& extension, CString& subFolder)
-{
-    const int first = entry.Find(u'|');
-    if (first < 0) {
-        extension = entry;
-        subFolder.Empty();
-        return;
-    }
-    extension = entry.Left(first);
-    const int second = entry.Find(u'|', first + 1);
-    subFolder = second < 0 ? entry.Mid(first + 1) : entry.Mid(first + 1, second - first - 1);
-}
 
 bool HasIcon(const CMenuBarItemArray& items)
 {
@@ -69,34 +38,6 @@ CString WithClosingSeparator(const WCHAR* folder)
 }
 
 } // namespace
-
-CString CSitoraExtension::GetPublishSubFolder(const WCHAR* path)
-{
-    // Without a folder list every file goes into the publish folder itself.
-    if (m_publishFolders.IsEmpty())
-        return CString();
-    CString extension;
-    if (!FindExtension(CString(path), extension))
-        return CString();
-
-    // Every entry is compared in lower case and kept that way; the last
-    // matching entry decides.
-    CString result;
-    for (INT_PTR i = 0; i < m_publishFolders.GetSize(); ++i) {
-        CString& entry = m_publishFolders[i];
-        entry.MakeLower();
-        CString entryExtension;
-        CString subFolder;
-        SplitFolderEntry(entry, entryExtension, subFolder);
-        if (entryExtension == extension)
-            result = subFolder;
-    }
-    // A subfolder that could lead out of the publish folder is not used:
-    // such files go into the publish folder itself.
-    if (!IsSafeSubFolder(result))
-        return CString();
-    return result;
-}
 
 CString CSitoraExtension::PrepareImagesFolder(const WCHAR* folder, const WCHAR* fileName)
 {
@@ -153,7 +94,7 @@ int CSitoraExtension::CopyFiles(const WCHAR* folder, const WCHAR*)
             const CString& url = links[j].m_strUrl;
             if (!IsFileLink(url.View()))
                 continue;
-            const CString source = url.Mid(kFileSchemeLength);
+            const CString source = url.Mid(static_cast<int>(kFileScheme.size()));
             const CString fileName = ExtractFileName(source);
             if (!IsPlainFileName(fileName))
                 continue;

@@ -1,5 +1,5 @@
 #include "core/sitora_extension.h"
-#include "output/path_helpers.h"
+#include "output/link_addresses.h"
 
 #include <gtest/gtest.h>
 
@@ -105,31 +105,26 @@ TEST(LinkResolution, GetRealUrlWithoutFolderListGivesTheFileNameOnly)
     EXPECT_EQ(Utf8(extension.GetRealURL(u"file:///home/me/site/img/logo.png")), "./logo.png");
 }
 
-TEST(LinkResolution, RewriteFileLinkWithEitherSeparator)
+TEST(LinkResolution, RewriteFileLinkKeepsOnlyTheFileNameOfTheFolderPath)
 {
     struct Case {
         const WCHAR* url;
-        WCHAR separator;
         const WCHAR* subFolder;
         const char* expected;
     };
     const Case cases[] = {
-        {u"file://C:\\Site\\img\\logo.png", u'\\', u"images", "./images/logo.png"},
-        {u"file://C:\\Site\\img\\logo.png", u'\\', u"", "./logo.png"},
-        {u"file:///C:/Site/doc.pdf", u'\\', u"files", "file:///C:/Site/doc.pdf"},
-        {u"file://C:\\a\\x.png#file://C:\\a\\x.png", u'\\', u"", "./x.png"},
-        {u"file://C:\\Site\\logo.png", u'/', u"images", "file://C:\\Site\\logo.png"},
-        {u"file:///home/me/logo.png", u'/', u"images", "./images/logo.png"},
-        {u"file:///home/me/logo.png", u'/', u"a/b", "./a/b/logo.png"},
+        // A Windows path has no "/" after the scheme: nothing to rewrite.
+        {u"file://C:\\Site\\logo.png", u"images", "file://C:\\Site\\logo.png"},
+        {u"file:///home/me/logo.png", u"images", "./images/logo.png"},
+        {u"file:///home/me/logo.png", u"a/b", "./a/b/logo.png"},
         // Only an address that begins with the scheme is a file link.
-        {u"see file:///home/me/logo.png", u'/', u"", "see file:///home/me/logo.png"},
-        {u"file://", u'/', u"images", "file://"},
-        {u"http://example.com/x.png", u'/', u"images", "http://example.com/x.png"},
+        {u"see file:///home/me/logo.png", u"", "see file:///home/me/logo.png"},
+        {u"file://", u"images", "file://"},
+        {u"http://example.com/x.png", u"images", "http://example.com/x.png"},
     };
     for (const Case& c : cases) {
         const CString subFolder(c.subFolder);
-        EXPECT_EQ(Utf8(RewriteFileLink(c.url, [&] { return subFolder; }, c.separator)), c.expected)
-            << CString(c.url).ToUtf8();
+        EXPECT_EQ(Utf8(RewriteFileLink(c.url, [&] { return subFolder; })), c.expected) << CString(c.url).ToUtf8();
     }
 }
 

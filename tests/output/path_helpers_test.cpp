@@ -1,4 +1,5 @@
 #include "output/path_helpers.h"
+#include "output/publish_folders.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,21 @@ CString Text(const std::string& utf8)
 
 } // namespace
 
-TEST(PathHelpers, ExtractFileNameWithEitherSeparator)
+TEST(PathHelpers, ExtractFileNameTakesTheTextAfterTheLastSlash)
 {
     struct Case {
         const WCHAR* path;
-        WCHAR separator;
         const char* expected;
     };
     const Case cases[] = {
-        {u"C:\\docs\\Report.pdf", u'\\', "Report.pdf"},
-        {u"C:\\docs\\", u'\\', ""},
-        {u"Report.pdf", u'\\', "Report.pdf"},
-        {u"/home/me/docs/Report.pdf", u'\\', "/home/me/docs/Report.pdf"},
-        {u"/home/me/docs/Report.pdf", u'/', "Report.pdf"},
-        {u"/home/me/docs/", u'/', ""},
-        {u"/x", u'/', "x"},
-        {u"C:\\docs\\Report.pdf", u'/', "C:\\docs\\Report.pdf"},
-        {u"", u'/', ""},
+        {u"/home/me/docs/Report.pdf", "Report.pdf"},
+        {u"/home/me/docs/", ""},
+        {u"/x", "x"},
+        {u"C:\\docs\\Report.pdf", "C:\\docs\\Report.pdf"},
+        {u"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ExtractFileName(c.path, c.separator).ToUtf8(), c.expected) << CString(c.path).ToUtf8();
+        EXPECT_EQ(ExtractFileName(c.path).ToUtf8(), c.expected) << CString(c.path).ToUtf8();
 }
 
 TEST(PathHelpers, AddUniqueComparesExactly)
