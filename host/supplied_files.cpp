@@ -2,12 +2,11 @@
 
 #include "host/command_line.h"
 #include "host/published_page.h"
+#include "output/publish_folders.h"
 
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,39 +18,6 @@ namespace {
 
 const char kSystemJquery[] = "/usr/share/javascript/jquery/jquery.min.js";
 const char kSystemFontAwesome[] = "/usr/share/fonts-font-awesome";
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool IsSafeSubFolder(const std::string& sub)
-{
-    if (sub.empty() || sub.front() == '/' || sub.find('\\') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= sub.size()) {
-        const size_t slash = std::min(sub.find('/', start), sub.size());
-        const std::string part = sub.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        start = slash + 1;
-    }
-    return std::none_of(sub.begin(), sub.end(), [](unsigned char c) {
-        return c < 32 || c == 127 || c == '"' || c == '<' || c == '>' || c == ':';
-    });
-}
-
-// The entry's subfolder field: the text between the first and the second
-// "|", or up to the end; empty when there is no "|".
-std::string SubFolderField(const std::string& entry)
-{
-    const size_t bar = entry.find('|');
-    const std::string rest = bar == std::string::npos ? "" : entry.substr(bar + 1);
-    return Lower(rest.substr(0, rest.find('|')));
-}
 
 // An entry as a message shows it: control characters written as \xNN.
 std::string Shown(const std::string& text)
@@ -94,9 +60,11 @@ std::string FolderPart(const std::string& place)
 
 } // namespace
 
-SuppliedFiles::SuppliedFiles(std::string dir, std::string folderList, std::optional<std::string> jquery)
-    : m_dir(std::move(dir)), m_folderList(std::move(folderList)), m_jquery(std::move(jquery))
+SuppliedFiles::SuppliedFiles(std::string dir, const std::string& folderList, std::optional<std::string> jquery)
+    : m_dir(std::move(dir)), m_jquery(std::move(jquery))
 {
+    for (const std::string& entry : SplitList(folderList))
+        m_folders.Add(CString::FromUtf8(entry));
 }
 
 void SuppliedFiles::PrepareFolder()
@@ -120,20 +88,21 @@ void SuppliedFiles::PrepareFoldersFor(const std::vector<std::string>& places) co
 
 std::string SuppliedFiles::SubFolderFor(const std::string& extension) const
 {
-    std::string result;
-    for (const std::string& entry : SplitList(m_folderList))
-        if (Lower(entry.substr(0, entry.find('|'))) == extension)
-            result = SubFolderField(entry);
-    return IsSafeSubFolder(result) ? result : "";
+    return SubFolderForFile(m_folders, CString::FromUtf8("x." + extension)).ToUtf8();
 }
 
 std::vector<std::string> SuppliedFiles::UnusableEntries() const
 {
     std::vector<std::string> sentences;
-    for (const std::string& entry : SplitList(m_folderList)) {
-        const std::string sub = SubFolderField(entry);
-        if (!sub.empty() && !IsSafeSubFolder(sub))
-            sentences.push_back("--folders entry \"" + Shown(entry) + "\": the subfolder \"" + Shown(sub) +
+    for (INT_PTR i = 0; i < m_folders.GetSize(); ++i) {
+        CString entry = m_folders[i];
+        entry.MakeLower();
+        CString extension;
+        CString sub;
+        SplitFolderEntry(entry, extension, sub);
+        if (!sub.IsEmpty() && !IsSafeSubFolder(sub))
+            sentences.push_back("--folders entry \"" + Shown(m_folders[i].ToUtf8()) + "\": the subfolder \"" +
+                                Shown(sub.ToUtf8()) +
                                 "\" could lead out of the publish folder or break the page's addresses, so it is "
                                 "not used");
     }
@@ -148,9 +117,8 @@ std::string SuppliedFiles::Place(const std::string& extension, const std::string
 
 std::string SuppliedFiles::LinkedFilePlace(const std::string& fileName) const
 {
-    // As the module reads it: no dot, no subfolder; "x." has the empty extension.
-    const size_t dot = fileName.rfind('.');
-    return dot == std::string::npos ? fileName : Place(Lower(fileName.substr(dot + 1)), fileName);
+    const std::string sub = SubFolderForFile(m_folders, CString::FromUtf8(fileName)).ToUtf8();
+    return sub.empty() ? fileName : sub + "/" + fileName;
 }
 
 OutputFolder SuppliedFiles::FolderOf(const std::string& place, std::string& name) const

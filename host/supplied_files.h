@@ -9,6 +9,7 @@
 #pragma once
 
 #include "host/file_access.h"
+#include "platform/collections.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ inline constexpr char kIconStylesFileName[] = "font-awesome.css";
 class SuppliedFiles {
 public:
     // jquery: the build to supply instead of the system's.
-    SuppliedFiles(std::string dir, std::string folderList, std::optional<std::string> jquery);
+    SuppliedFiles(std::string dir, const std::string& folderList, std::optional<std::string> jquery);
 
     // Creates the publish folder, checks that it can be written and locks
     // it, so that a second publish into the same folder waits until this
@@ -57,9 +58,8 @@ public:
     // ProjectError naming the file that cannot be read or written.
     void SupplyLinkedFile(const std::string& source, const std::string& place) const;
 
-    // The host's subfolder for an extension: entries "ext|sub", compared
-    // without regard to case, the last match deciding. A subfolder that
-    // could lead out of the publish folder is not used.
+    // The host's subfolder for an extension, by the module's rules for the
+    // folder list (output/publish_folders.h).
     std::string SubFolderFor(const std::string& extension) const;
 
     // A sentence for each entry of the folder list whose subfolder is not
@@ -73,7 +73,7 @@ private:
     OutputFolder FolderOf(const std::string& place, std::string& name) const;
 
     std::string m_dir;
-    std::string m_folderList;
+    CStringArray m_folders; // the folder list's entries
     std::optional<std::string> m_jquery;
     std::optional<OutputFolder> m_site;
 };
