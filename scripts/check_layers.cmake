@@ -1,0 +1,31 @@
+# Fails when a source file includes a header of a layer that its own layer
+# may not use. Each layer may include the headers of the layers listed for
+# it; run with -DSOURCE_DIR=<the project's root>.
+cmake_minimum_required(VERSION 3.25)
+
+set(uses_platform platform)
+set(uses_resources platform resources)
+set(uses_style platform style)
+set(uses_core platform resources core)
+set(uses_output platform resources core output)
+set(uses_preview platform resources core preview)
+set(uses_editor platform resources style core editor)
+set(uses_host platform core output host)
+
+set(violations "")
+foreach(layer platform resources style core output preview editor host)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.h")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" used "${line}")
+      if(NOT used IN_LIST uses_${layer})
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+        string(APPEND violations "\n  ${shown}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(violations)
+  message(FATAL_ERROR "A layer includes a header of a layer above it:${violations}")
+endif()
