@@ -45,22 +45,16 @@ void StoreItemArray(CArchive& archive, const CMenuBarItemArray& items)
     if (!items.IsEmpty())
         open.push_back({&items, 0});
     while (!open.empty()) {
-        // The items of one array are written in a loop of their own, which
-        // leaves it only to go down into an item's children.
-        const ArrayCursor<const CMenuBarItemArray> top = open.back();
-        open.pop_back();
-        const CMenuBarItem* item = top.items->GetData() + top.next;
-        const CMenuBarItem* const end = top.items->GetData() + top.items->GetSize();
-        for (; item != end; ++item) {
-            archive.WriteTextsAndCount(static_cast<DWORD>(item->m_children.GetSize()), item->m_strText,
-                                       item->m_strUrl, item->m_strTarget, item->m_strIcon, item->m_strLinkText);
-            if (!item->m_children.IsEmpty()) {
-                if (item + 1 != end)
-                    open.push_back({top.items, item + 1 - top.items->GetData()});
-                open.push_back({&item->m_children, 0});
-                break;
-            }
+        ArrayCursor<const CMenuBarItemArray>& top = open.back();
+        if (top.next == top.items->GetSize()) {
+            open.pop_back();
+            continue;
         }
+        const CMenuBarItem& item = (*top.items)[top.next++];
+        archive << item.m_strText << item.m_strUrl << item.m_strTarget << item.m_strIcon << item.m_strLinkText;
+        archive.WriteCount(static_cast<DWORD>(item.m_children.GetSize()));
+        if (!item.m_children.IsEmpty())
+            open.push_back({&item.m_children, 0});
     }
 }
 

@@ -55,15 +55,6 @@ public:
     CArchive& operator<<(DWORD value);
     CArchive& operator<<(const CString& text);
 
-    // The texts in order as operator<< stores them, then count as
-    // WriteCount does: the fields of one record entry.
-    template <class... Texts>
-    void WriteTextsAndCount(DWORD count, const Texts&... texts)
-    {
-        (*this << ... << texts);
-        WriteCount(count);
-    }
-
     CArchive& operator>>(BYTE& value);
     CArchive& operator>>(WORD& value);
     CArchive& operator>>(LONG& value);
