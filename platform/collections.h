@@ -98,7 +98,6 @@ public:
 
     INT_PTR GetSize() const { return m_nSize; }
     INT_PTR GetCount() const { return m_nSize; }
-    INT_PTR GetUpperBound() const { return m_nSize - 1; }
     INT_PTR GetCapacity() const { return m_nMaxSize; }
     bool IsEmpty() const { return m_nSize == 0; }
 
@@ -136,19 +135,6 @@ public:
         std::swap(m_nGrowBy, other.m_nGrowBy);
     }
 
-    void RemoveAt(INT_PTR index, INT_PTR count = 1);
-    void InsertAt(INT_PTR index, const TYPE& element);
-
-    // Makes this array an element-by-element copy of source: resized to its
-    // size by the growth rule, then each element assigned in order.
-    void Copy(const CArray& source)
-    {
-        if (&source == this)
-            return;
-        SetSize(source.m_nSize);
-        for (INT_PTR i = 0; i < m_nSize; ++i)
-            m_pData[i] = source.m_pData[i];
-    }
 
 private:
     TYPE* m_pData = nullptr;
@@ -203,32 +189,4 @@ void CArray<TYPE>::SetSize(INT_PTR newSize, INT_PTR growBy)
     m_pData = newData;
     m_nSize = newSize;
     m_nMaxSize = newMax;
-}
-
-template <class TYPE>
-void CArray<TYPE>::RemoveAt(INT_PTR index, INT_PTR count)
-{
-    if (index < 0 || count <= 0 || index + count > m_nSize)
-        return;
-    for (INT_PTR i = index; i + count < m_nSize; ++i)
-        m_pData[i] = std::move(m_pData[i + count]);
-    for (INT_PTR i = m_nSize - count; i < m_nSize; ++i)
-        m_pData[i].~TYPE();
-    m_nSize -= count;
-}
-
-template <class TYPE>
-void CArray<TYPE>::InsertAt(INT_PTR index, const TYPE& element)
-{
-    TYPE copy(element);
-    if (index < 0)
-        index = 0;
-    if (index >= m_nSize) {
-        SetSize(index + 1);
-    } else {
-        SetSize(m_nSize + 1);
-        for (INT_PTR i = m_nSize - 1; i > index; --i)
-            m_pData[i] = std::move(m_pData[i - 1]);
-    }
-    m_pData[index] = std::move(copy);
 }

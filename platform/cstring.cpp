@@ -116,88 +116,12 @@ CString CString::Mid(int first, int count) const
     return CString(View().substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
-CString CString::Right(int count) const
-{
-    if (count <= 0)
-        return CString();
-    if (count >= GetLength())
-        return *this;
-    return CString(View().substr(m_text.size() - static_cast<size_t>(count)));
-}
-
 CString& CString::MakeLower()
 {
     for (WCHAR& unit : m_text)
         if (unit >= u'A' && unit <= u'Z')
             unit = static_cast<WCHAR>(unit - u'A' + u'a');
     return *this;
-}
-
-CString& CString::MakeUpper()
-{
-    for (WCHAR& unit : m_text)
-        if (unit >= u'a' && unit <= u'z')
-            unit = static_cast<WCHAR>(unit - u'a' + u'A');
-    return *this;
-}
-
-static bool IsSpace(WCHAR ch)
-{
-    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
-}
-
-CString& CString::TrimLeft()
-{
-    const std::u16string_view text = View();
-    size_t n = 0;
-    while (n < text.size() && IsSpace(text[n]))
-        ++n;
-    m_text.erase(0, n);
-    return *this;
-}
-
-CString& CString::TrimRight()
-{
-    const std::u16string_view text = View();
-    size_t n = text.size();
-    while (n > 0 && IsSpace(text[n - 1]))
-        --n;
-    m_text.resize(n);
-    return *this;
-}
-
-int CString::Replace(const WCHAR* oldText, const WCHAR* newText)
-{
-    const size_t oldLength = WcsLen(oldText);
-    if (oldLength == 0)
-        return 0;
-    const std::u16string_view from(oldText, oldLength);
-    const std::u16string_view to(newText != nullptr ? newText : u"", WcsLen(newText));
-    const std::u16string_view text = View();
-    std::u16string result;
-    int count = 0;
-    size_t pos = 0;
-    for (size_t hit; (hit = text.find(from, pos)) != std::u16string_view::npos; pos = hit + oldLength) {
-        result.append(text.substr(pos, hit - pos));
-        result.append(to);
-        ++count;
-    }
-    if (count > 0) {
-        result.append(text.substr(pos));
-        m_text.swap(result);
-    }
-    return count;
-}
-
-int CString::Replace(WCHAR oldCh, WCHAR newCh)
-{
-    int count = 0;
-    for (WCHAR& unit : m_text)
-        if (unit == oldCh) {
-            unit = newCh;
-            ++count;
-        }
-    return count;
 }
 
 void CString::Format(const WCHAR* format, ...)

@@ -33,8 +33,6 @@ public:
     void SetAt(int index, WCHAR ch) { m_text[static_cast<size_t>(index)] = ch; }
 
     CString& operator=(const WCHAR* text);
-    // The text may be a view into this one.
-    void SetString(std::u16string_view text) { m_text.assign(text); }
     CString& operator=(WCHAR ch);
     CString& operator+=(const CString& other)
     {
@@ -69,18 +67,9 @@ public:
     CString Left(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    CString Right(int count) const;
 
     CString& MakeLower();
-    CString& MakeUpper();
-    CString& TrimLeft();
-    CString& TrimRight();
-    CString& Trim() { return TrimRight().TrimLeft(); }
 
-    // Replaces every non-overlapping occurrence, left to right; answers how
-    // many were replaced. An empty search text replaces nothing.
-    int Replace(const WCHAR* oldText, const WCHAR* newText);
-    int Replace(WCHAR oldCh, WCHAR newCh);
 
     // printf-style formatting of what the module formats: %d (an int), %s
     // (a const WCHAR*) and %%.

@@ -48,8 +48,6 @@ public:
     virtual void Flush();
     virtual void Close();
 
-    const CString& GetFilePath() const { return m_strFileName; }
-
 protected:
     [[noreturn]] void ThrowOsError(int osError) const;
 
@@ -72,7 +70,6 @@ public:
     void Flush() override {}
     void Close() override {}
 
-    void SeekToBegin() { m_nPosition = 0; }
     const std::vector<BYTE>& GetBytes() const { return m_bytes; }
 
 private:

@@ -74,7 +74,6 @@ constexpr UINT DT_BOTTOM = 0x0008;
 constexpr UINT DT_WORDBREAK = 0x0010;
 constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
-constexpr UINT DT_CALCRECT = 0x0400;
 constexpr UINT DT_NOPREFIX = 0x0800;
 constexpr UINT DT_HIDEPREFIX = 0x00100000;
 
@@ -136,9 +135,7 @@ int GetBkMode(HDC dc);
 
 // Draws text into the rectangle in the selected font and the text colour,
 // clipped to the rectangle unless DT_NOCLIP. A length of -1 means up to the
-// terminating zero. Answers the height of the text drawn; with DT_CALCRECT
-// it draws nothing and sets the rectangle's right and bottom to the text's
-// extent instead.
+// terminating zero. Answers the height of the text drawn.
 int DrawText(HDC dc, const WCHAR* text, int length, RECT* rect, UINT format);
 // Draws text with its top-left corner at (x, y). ETO_OPAQUE fills rect with
 // the background colour first, ETO_CLIPPED clips the text to rect. The

@@ -190,15 +190,6 @@ int DrawText(HDC dc, const WCHAR* text, int length, RECT* rect, UINT format)
     const QRect box = QRectFromRect(*rect);
 
     QRect drawn;
-    if (format & DT_CALCRECT) {
-        // The extent of the text; with DT_WORDBREAK it wraps at the width.
-        const QFontMetrics metrics(font, dc->m_pDevice);
-        const QRect limit(box.topLeft(), QSize((flags & Qt::TextWordWrap) ? box.width() : kCoordinateLimit, kCoordinateLimit));
-        const QRect extent = metrics.boundingRect(limit, flags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom), string);
-        rect->right = rect->left + extent.width();
-        rect->bottom = rect->top + extent.height();
-        return extent.height();
-    }
     if (auto painter = OpenPainter(*dc)) {
         UseTextState(*painter, *dc, font);
         painter->drawText(box, flags, string, &drawn);

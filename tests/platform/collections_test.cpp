@@ -50,21 +50,6 @@ TEST(CArray, AddingAnOwnElementSurvivesGrowth)
     EXPECT_EQ(texts[4], u"first");
 }
 
-TEST(CArray, InsertAndRemoveKeepOrder)
-{
-    CArray<int> values;
-    for (int v : {1, 2, 4})
-        values.Add(v);
-    values.InsertAt(2, 3);
-    values.InsertAt(0, 0);
-    values.RemoveAt(1);
-    ASSERT_EQ(values.GetSize(), 4);
-    EXPECT_EQ(values[0], 0);
-    EXPECT_EQ(values[1], 2);
-    EXPECT_EQ(values[2], 3);
-    EXPECT_EQ(values[3], 4);
-}
-
 TEST(CMapStringToString, SetAtReplacesAndIterationFollowsFirstInsertion)
 {
     CMapStringToString map;
