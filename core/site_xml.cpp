@@ -134,8 +134,9 @@ void CSiteXml::Reset()
 
 int CSiteXml::Parse(const WCHAR* text)
 {
-    Reset();
+    // The text is copied first: it may lie in the tree that Reset deletes.
     m_strSource = text;
+    Reset();
 
     // The tag being collected and the text read since the last "<". The
     // characters between two brackets go to one or the other as a whole.

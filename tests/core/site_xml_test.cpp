@@ -232,6 +232,13 @@ TEST(SiteXml, ParsingAgainReplacesTheTree)
     EXPECT_EQ(Describe(xml), "[a=1]");
     object.SetSiteStructure(nullptr);
     EXPECT_TRUE(xml.m_strSource.IsEmpty());
+
+    // A text that lies in the tree it replaces is read before the tree goes.
+    object.SetSiteStructure(u"<site><page url=\"a long address, x.html\"/></site>");
+    const CString& attributes = xml.m_root.m_childNodes.GetHead()->m_strAttributes;
+    object.SetSiteStructure(attributes.GetString());
+    EXPECT_EQ(xml.m_strSource, u"url=\"a long address, x.html\"");
+    EXPECT_TRUE(xml.m_root.m_childNodes.IsEmpty());
 }
 
 TEST(SiteXml, AMillionLevelsParseWalkAndGo)
