@@ -108,7 +108,7 @@ def figures(ms):
             "compared_ms": ms.get(compared),
             "ratio": ratio,
             "goal": goal,
-            "result": "" if ratio is None else ("met" if test(ratio) else "missed"),
+            "result": "" if ratio is None or test is None else ("met" if test(ratio) else "missed"),
         })
 
     def work(name, startup):
@@ -126,6 +126,9 @@ def figures(ms):
         "site/halyard/site-10mb", "site/pugixml/site-10mb", ratio(halyard10, pugixml10), "<= 4", lambda v: v <= 4)
     add("Site structure, growth from 1 MB to 10 MB (halyard site --stats, start-up taken off)",
         "site/halyard/site-10mb", "site/halyard/site-1mb", ratio(halyard10, halyard1), "<= 12", lambda v: v <= 12)
+    pugixml1 = work("site/pugixml/site-1mb", "site/pugixml/site-0")
+    add("Site structure, pugixml's own growth from 1 MB to 10 MB (for comparison)",
+        "site/pugixml/site-10mb", "site/pugixml/site-1mb", ratio(pugixml10, pugixml1), "", None)
     add("Record of 20 MB: halyard copy / cp", "record/halyard_copy", "record/cp",
         ratio(ms.get("record/halyard_copy"), ms.get("record/cp")), "<= 20", lambda v: v <= 20)
     for size, what in (("default", "the default menu"), ("items/50", "50 items")):
