@@ -1,0 +1,99 @@
+#include "editor/property_sheet.h"
+
+#include "core/sitora_extension.h"
+#include "editor/help_manual.h"
+#include "editor/live_preview.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/window_handle.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Halyard"));
+    setWindowTitle(QStringLiteral("Halyard"));
+
+    auto* layout = new QVBoxLayout(this);
+    m_pPages = new QTabWidget(this);
+    m_pGeneral = new CGeneralPage;
+    m_pStyle = new CStylePage;
+    m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
+    m_pPages->addTab(m_pStyle, QStringLiteral("Style"));
+    layout->addWidget(m_pPages, 1);
+
+    m_pPreview = new CLivePreview(this);
+    layout->addWidget(m_pPreview);
+
+    // The host platform's sheet buttons, without mnemonics; no Apply.
+    m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    m_pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    m_pButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    m_pButtons->button(QDialogButtonBox::Help)->setText(QStringLiteral("Help"));
+    layout->addWidget(m_pButtons);
+    connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpManual(); });
+
+    m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
+}
+
+CMenuPropertySheet::~CMenuPropertySheet() = default;
+
+void CMenuPropertySheet::Start()
+{
+    m_pGeneral->OnInitDialog();
+    m_pPages->setCurrentIndex(0);
+    m_pGeneral->setFocus();
+    RefreshPreview();
+}
+
+void CMenuPropertySheet::RefreshPreview()
+{
+    CSitoraExtension& model = m_pPreview->Model();
+    model.m_items.RemoveAll();
+    m_pGeneral->CollectItems(m_pGeneral->TopLevel(), model.m_items);
+    CopyStyleSettings(model, *m_pStyle);
+    m_pPreview->Refresh();
+}
+
+void CMenuPropertySheet::accept()
+{
+    m_pGeneral->OnApply();
+    QDialog::accept();
+}
+
+void CSitoraExtension::Properties(HWND parent)
+{
+    halyard::platform::EnsureGuiApplication();
+    QWidget* owner = halyard::platform::WidgetFromHandle(parent);
+    const int depth = DeepestLevel(m_items);
+    if (depth > kDeepestEditableLevel) {
+        QMessageBox message(QMessageBox::Warning, QStringLiteral("Halyard"),
+                            QStringLiteral("This menu nests its entries %1 levels deep; the editor opens menus of at "
+                                           "most %2 levels. Nothing was changed.")
+                                .arg(depth)
+                                .arg(kDeepestEditableLevel),
+                            QMessageBox::Ok, owner);
+        message.setObjectName(QStringLiteral("menuTooDeep"));
+        message.exec();
+        return;
+    }
+
+    CMenuPropertySheet sheet(owner);
+    CGeneralPage& general = sheet.General();
+    CopyItemArray(general.m_menuItems, m_items);
+    general.m_pSiteStructure = &m_siteStructure;
+    CopyStyleSettings(sheet.Style(), *this);
+    sheet.Start();
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+
+    CopyItemArray(m_items, general.m_menuItems);
+    CopyStyleSettings(*this, sheet.Style());
+    UpdateMenuHeight();
+    StoreBreakpointData();
+}
