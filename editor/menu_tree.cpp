@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 using halyard::platform::FromQString;
 using halyard::platform::ToQString;
@@ -150,11 +151,16 @@ void CMenuTree::keyPressEvent(QKeyEvent* event)
 
 void CMenuTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (m_pDropHighlight != nullptr && itemFromIndex(index) == m_pDropHighlight) {
-        QStyleOptionViewItem highlighted = option;
-        highlighted.state |= QStyle::State_Selected;
-        QTreeWidget::drawRow(painter, highlighted, index);
-        return;
-    }
     QTreeWidget::drawRow(painter, option, index);
+    if (m_pDropHighlight == nullptr || itemFromIndex(index) != m_pDropHighlight)
+        return;
+    // The drop target is framed and tinted, so that it stands apart from
+    // the selection, which is the dragged item.
+    QColor tint = palette().color(QPalette::Active, QPalette::Highlight);
+    painter->save();
+    painter->setPen(QPen(tint, 2));
+    tint.setAlpha(60);
+    painter->setBrush(tint);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }
