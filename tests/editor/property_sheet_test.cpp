@@ -1,0 +1,323 @@
+// Properties as the host calls it: the sheet over the host's window, its
+// pages, what OK writes back and what every other way out leaves alone,
+// Help, the live preview, and a menu built with the keyboard alone.
+#include "core/sitora_extension.h"
+#include "editor/general_page.h"
+#include "editor/help_manual.h"
+#include "editor/live_preview.h"
+#include "editor/menu_sheet_helpers.h"
+#include "editor/property_sheet.h"
+#include "platform/qt/window_handle.h"
+#include "support/record_bytes.h"
+#include "support/widget_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+using halyard::platform::HandleFromWidget;
+using halyard::test::Bytes;
+using halyard::test::CloseLeftoverModals;
+using halyard::test::ItemLabelled;
+using halyard::test::ModalStep;
+using halyard::test::Outline;
+using halyard::test::SaveGrab;
+using halyard::test::StoreObject;
+using halyard::test::TypeTextAndAccept;
+
+// Receives what the desktop opener is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+CMenuPropertySheet* Sheet(QWidget* modal)
+{
+    return static_cast<CMenuPropertySheet*>(modal);
+}
+
+QPushButton* SheetButton(QWidget* sheet, QDialogButtonBox::StandardButton which)
+{
+    return sheet->findChild<QDialogButtonBox*>()->button(which);
+}
+
+class PropertySheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.setWindowTitle(QStringLiteral("host"));
+        host.resize(300, 200);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+    void TearDown() override { CloseLeftoverModals(); }
+
+    // Runs Properties over the host's window; action acts on the open sheet
+    // and must close it.
+    bool RunSheet(const std::function<void(CMenuPropertySheet*)>& action)
+    {
+        ModalStep step(QStringLiteral("Halyard"), [&](QWidget* modal) { action(Sheet(modal)); });
+        object.Properties(HandleFromWidget(&host));
+        return step.Ran();
+    }
+
+    QWidget host;
+    CSitoraExtension object;
+};
+
+TEST_F(PropertySheetTest, RunsModallyOverTheHostsWindowWithGeneralThenStyle)
+{
+    bool checked = false;
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        EXPECT_EQ(QApplication::activeModalWidget(), sheet);
+        EXPECT_EQ(sheet->windowTitle(), "Halyard");
+        EXPECT_EQ(sheet->parentWidget(), &host);
+        QTabWidget* pages = sheet->Pages();
+        ASSERT_EQ(pages->count(), 2);
+        EXPECT_EQ(pages->tabText(0), "General");
+        EXPECT_EQ(pages->tabText(1), "Style");
+        EXPECT_EQ(pages->widget(0)->objectName(), "31761");
+        EXPECT_EQ(pages->widget(1)->objectName(), "31288");
+        EXPECT_EQ(pages->currentIndex(), 0);
+        QStringList buttons;
+        for (QAbstractButton* button : sheet->findChild<QDialogButtonBox*>()->buttons())
+            buttons << button->text();
+        buttons.sort();
+        EXPECT_EQ(buttons.join(QLatin1Char(',')), "Cancel,Help,OK") << "no Apply";
+        EXPECT_EQ(Outline(sheet->General()), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under "
+                                             "development} About{History,Executives}");
+        SaveGrab(sheet, "property_sheet_general");
+        pages->setCurrentIndex(1);
+        SaveGrab(sheet, "property_sheet_style");
+        checked = true;
+        sheet->reject();
+    }));
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(PropertySheetTest, EveryWayOutButOkLeavesTheObjectAsItWas)
+{
+    object.LoadBreakpointData(768, 0);
+    const Bytes before = StoreObject(object);
+    const int height = object.m_nMenuHeight;
+    const std::pair<const char*, std::function<void(CMenuPropertySheet*)>> ways[] = {
+        {"Cancel", [](CMenuPropertySheet* sheet) { SheetButton(sheet, QDialogButtonBox::Cancel)->click(); }},
+        {"Escape", [](CMenuPropertySheet* sheet) { QTest::keyClick(sheet, Qt::Key_Escape); }},
+        {"the close box", [](CMenuPropertySheet* sheet) { sheet->close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(RunSheet([&, close = close](CMenuPropertySheet* sheet) {
+            CGeneralPage& general = sheet->General();
+            general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Projects"));
+            general.OnRemove();
+            general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Hosting"));
+            general.OnMoveUp();
+            sheet->Style().m_nFontSize = 36;
+            sheet->Style().m_rcPadding.top = 40;
+            close(sheet);
+        }));
+        EXPECT_EQ(StoreObject(object), before);
+        EXPECT_EQ(object.m_nMenuHeight, height);
+    }
+}
+
+TEST_F(PropertySheetTest, OkWithoutChangesRewritesTheSameMenuRecomputesTheHeightAndStoresTheSizes)
+{
+    object.LoadBreakpointData(768, 0);
+    const int height = object.m_nMenuHeight;
+    object.m_nMenuHeight = 0;
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); }));
+    EXPECT_EQ(object.m_nMenuHeight, height);
+    CString sizes;
+    EXPECT_TRUE(object.m_breakpointData.Lookup(u"768", sizes));
+    EXPECT_EQ(sizes.ToUtf8(), "10|10");
+
+    CSitoraExtension fresh;
+    fresh.LoadBreakpointData(768, 0);
+    fresh.StoreBreakpointData();
+    EXPECT_EQ(StoreObject(object), StoreObject(fresh));
+}
+
+TEST_F(PropertySheetTest, OkTakesTheStyleBackAndTheBarFollowsItsFontAndPaddings)
+{
+    object.m_clrTextHover = 0x123456;
+    object.m_clrBackgroundHover = 0x654321;
+    object.m_nDisplayMode = 7;
+    const int height = object.m_nMenuHeight;
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
+        sheet->Style().m_nFontSize = 20;
+        sheet->Style().m_rcPadding.top = 12;
+        sheet->Style().m_rcPadding.bottom = 14;
+        SheetButton(sheet, QDialogButtonBox::Ok)->click();
+    }));
+    EXPECT_EQ(object.m_nFontSize, 20);
+    EXPECT_EQ(object.m_nMenuHeight, object.GetTextHeight() + 12 + 14);
+    EXPECT_GT(object.m_nMenuHeight, height);
+    EXPECT_EQ(object.m_clrTextHover, 0x123456u);
+    EXPECT_EQ(object.m_clrBackgroundHover, 0x654321u);
+    EXPECT_EQ(object.m_nDisplayMode, 7);
+    CString sizes;
+    EXPECT_TRUE(object.m_breakpointData.Lookup(u"-1", sizes));
+    EXPECT_EQ(sizes.ToUtf8(), "20|10");
+}
+
+TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
+        SheetButton(sheet, QDialogButtonBox::Help)->click();
+        sheet->Pages()->setCurrentIndex(1);
+        SheetButton(sheet, QDialogButtonBox::Help)->click();
+        EXPECT_TRUE(sheet->isVisible()) << "Help leaves the sheet open";
+        sheet->reject();
+    }));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QUrl manual = QUrl::fromLocalFile(ManualPathFor(ModuleFilePath()));
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{manual, manual}));
+    EXPECT_TRUE(manual.toLocalFile().endsWith(QStringLiteral("/bin/halyard_tests.pdf"))) << manual.toString().toStdString();
+}
+
+TEST(HelpManual, TheManualIsTheModulesFileWithItsExtensionReplaced)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/sitora/lib/libhalyard.so", "/opt/sitora/lib/libhalyard.pdf"},
+        {"C:\\Sitora\\Extensions\\halyard.srx64", "C:\\Sitora\\Extensions\\halyard.pdf"},
+        {"C:\\Sitora\\Extensions\\halyard.srx", "C:\\Sitora\\Extensions\\halyard.pdf"},
+        {"C:\\Sitora\\Extensions\\halyard.usrx", "C:\\Sitora\\Extensions\\halyard.pdf"},
+        // A folder's name is never touched, nor a dot that opens a name.
+        {"/home/me/menus.srx/libhalyard.so", "/home/me/menus.srx/libhalyard.pdf"},
+        {"C:\\a.srx64\\b.usrx\\halyard.srx", "C:\\a.srx64\\b.usrx\\halyard.pdf"},
+        {"/opt/tools/halyard", "/opt/tools/halyard.pdf"},
+        {"/opt/tools.d/halyard", "/opt/tools.d/halyard.pdf"},
+        {"/opt/.srx", "/opt/.srx.pdf"},
+    };
+    for (const auto& [module, manual] : cases)
+        EXPECT_EQ(ManualPathFor(QString::fromUtf8(module)).toStdString(), manual) << module;
+}
+
+TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
+{
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
+        CLivePreview& preview = sheet->Preview();
+        EXPECT_EQ(Outline(preview.Model().m_items), "Home{Web Design,Hosting} Projects{Current projects,Older "
+                                                    "project,Under development} About{History,Executives}");
+        const QImage before = preview.Picture();
+        {
+            ModalStep step(QStringLiteral("31049"), [](QWidget* dialog) { TypeTextAndAccept(dialog, "Contact"); });
+            sheet->General().OnAddMain();
+            EXPECT_TRUE(step.Ran());
+        }
+        EXPECT_EQ(preview.Model().m_items.GetSize(), 4);
+        EXPECT_NE(preview.Picture(), before);
+        SaveGrab(&preview, "property_sheet_preview_added_header");
+
+        sheet->General().m_tree->setCurrentItem(ItemLabelled(sheet->General().m_tree, "Home"));
+        sheet->General().OnRemove();
+        EXPECT_EQ(Outline(preview.Model().m_items), "Projects{Current projects,Older project,Under development} "
+                                                    "About{History,Executives} Contact");
+        sheet->reject();
+    }));
+    EXPECT_EQ(object.m_items.GetSize(), 3);
+}
+
+TEST_F(PropertySheetTest, AMenuNestedDeeperThanTheEditorShowsIsRefusedUntouched)
+{
+    CMenuBarItem level;
+    level.m_strText = u"deepest";
+    for (int depth = 0; depth < kDeepestEditableLevel; ++depth) {
+        CMenuBarItem above;
+        above.m_strText = u"level";
+        above.m_children.Add(level);
+        level = above;
+    }
+    object.m_items.RemoveAll();
+    object.m_items.Add(level);
+    const Bytes before = StoreObject(object);
+    QString told;
+    ModalStep step(QStringLiteral("menuTooDeep"), [&](QWidget* box) {
+        told = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    object.Properties(HandleFromWidget(&host));
+    EXPECT_TRUE(step.Ran());
+    EXPECT_TRUE(told.contains(QStringLiteral("257 levels"))) << told.toStdString();
+    EXPECT_EQ(StoreObject(object), before);
+}
+
+// From an empty menu to two main items with links, through the tree's keys
+// and the dialogs' text fields, then Tab to OK and Enter.
+TEST_F(PropertySheetTest, AKeyboardAloneBuildsACompleteMenu)
+{
+    object.m_items.RemoveAll();
+    auto type = [](const char* text) {
+        return std::function<void(QWidget*)>([text](QWidget* dialog) { TypeTextAndAccept(dialog, text); });
+    };
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        QWidget* tree = sheet->General().m_tree;
+        EXPECT_EQ(sheet->focusWidget(), tree) << "the sheet opens with the tree in focus";
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(tree, k, modifiers); };
+        auto keyWithDialog = [&](const char* dialog, const char* text, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            ModalStep step(QString::fromUtf8(dialog), type(text));
+            key(k, m);
+            EXPECT_TRUE(step.Ran()) << text;
+        };
+        keyWithDialog("31049", "Home", Qt::Key_Insert, Qt::ShiftModifier);
+        keyWithDialog("31762", "Start", Qt::Key_Insert);
+        keyWithDialog("31049", "Contact", Qt::Key_Insert, Qt::ShiftModifier);
+        // The tree had no entries when it took the focus, so it has no
+        // current item yet: the first key that moves picks the first entry.
+        key(Qt::Key_Home);
+        key(Qt::Key_End); // Contact
+        keyWithDialog("31762", "Mail", Qt::Key_Insert);
+        keyWithDialog("31762", "Phone", Qt::Key_Insert);
+        EXPECT_EQ(Outline(sheet->General()), "Home{Start} Contact{Mail,Phone}");
+
+        key(Qt::Key_End); // Phone
+        key(Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(Outline(sheet->General()), "Home{Start} Contact{Phone,Mail}");
+        key(Qt::Key_Home); // Home
+        key(Qt::Key_Down); // Start
+        keyWithDialog("31762", "Begin", Qt::Key_F2);
+        key(Qt::Key_C, Qt::ControlModifier);
+        key(Qt::Key_Down); // Contact
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Outline(sheet->General()), "Home{Begin} Contact{Phone,Mail,Begin,Phone,Mail}");
+        key(Qt::Key_End); // the last Mail
+        key(Qt::Key_Delete);
+        key(Qt::Key_End);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Home);
+        key(Qt::Key_Down, Qt::AltModifier);
+        EXPECT_EQ(Outline(sheet->General()), "Contact{Phone,Mail,Begin} Home{Begin}");
+        keyWithDialog("31049", "Start here", Qt::Key_Return);
+
+        // Tab on to OK, as a person would, and press it.
+        QPushButton* ok = SheetButton(sheet, QDialogButtonBox::Ok);
+        for (int guard = 0; guard < 30 && sheet->focusWidget() != ok && sheet->focusWidget() != nullptr; ++guard)
+            QTest::keyClick(sheet->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(sheet->focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Outline(object.m_items), "Contact{Phone,Mail,Begin} Start here{Begin}");
+    EXPECT_EQ(halyard::test::Fields(object.m_items[0].m_children[2]), "Begin||||Begin");
+}
+
+} // namespace
+
+#include "property_sheet_test.moc"
