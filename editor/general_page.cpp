@@ -130,12 +130,36 @@ CMenuTreeItem* CGeneralPage::InsertItem(QTreeWidgetItem* parent, int index, cons
     return item;
 }
 
+namespace {
+
+// The entry's item with everything below it, not yet in a tree: built
+// apart, the subtree reaches the tree's model in one insertion.
+CMenuTreeItem* BuildSubtree(const CMenuBarItem& entry)
+{
+    auto* item = new CMenuTreeItem(entry, ImageFor(entry));
+    for (INT_PTR i = 0; i < entry.m_children.GetSize(); ++i)
+        item->addChild(BuildSubtree(entry.m_children[i]));
+    return item;
+}
+
+// Expands item and every item below it that has children of its own (a
+// childless item has nothing to show either way).
+void ExpandSubtree(QTreeWidgetItem* item)
+{
+    if (item->childCount() == 0)
+        return;
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        ExpandSubtree(item->child(i));
+}
+
+} // namespace
+
 QTreeWidgetItem* CGeneralPage::AddTreeItem(QTreeWidgetItem* parent, const CMenuBarItem& entry)
 {
-    CMenuTreeItem* item = InsertItem(parent, parent->childCount(), entry, ImageFor(entry));
-    for (INT_PTR i = 0; i < entry.m_children.GetSize(); ++i)
-        AddTreeItem(item, entry.m_children[i]);
-    item->setExpanded(true);
+    CMenuTreeItem* item = BuildSubtree(entry);
+    parent->addChild(item);
+    ExpandSubtree(item);
     return item;
 }
 

@@ -53,9 +53,15 @@ void CMenuPropertySheet::Start()
 
 void CMenuPropertySheet::RefreshPreview()
 {
+    // The bar shows the main items alone; their links are not drawn.
     CSitoraExtension& model = m_pPreview->Model();
+    QTreeWidgetItem* top = m_pGeneral->TopLevel();
     model.m_items.RemoveAll();
-    m_pGeneral->CollectItems(m_pGeneral->TopLevel(), model.m_items);
+    model.m_items.SetSize(top->childCount());
+    for (int i = 0; i < top->childCount(); ++i) {
+        if (const CMenuBarItem* record = RecordOf(top->child(i)))
+            model.m_items[i] = *record;
+    }
     CopyStyleSettings(model, *m_pStyle);
     m_pPreview->Refresh();
 }

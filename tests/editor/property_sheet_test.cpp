@@ -7,6 +7,7 @@
 #include "editor/live_preview.h"
 #include "editor/menu_sheet_helpers.h"
 #include "editor/property_sheet.h"
+#include "platform/qt/device_context.h"
 #include "platform/qt/window_handle.h"
 #include "support/record_bytes.h"
 #include "support/widget_test.h"
@@ -215,8 +216,7 @@ TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
 {
     ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
         CLivePreview& preview = sheet->Preview();
-        EXPECT_EQ(Outline(preview.Model().m_items), "Home{Web Design,Hosting} Projects{Current projects,Older "
-                                                    "project,Under development} About{History,Executives}");
+        EXPECT_EQ(Outline(preview.Model().m_items), "Home Projects About") << "the bar shows main items alone";
         const QImage before = preview.Picture();
         {
             ModalStep step(QStringLiteral("31049"), [](QWidget* dialog) { TypeTextAndAccept(dialog, "Contact"); });
@@ -229,11 +229,52 @@ TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
 
         sheet->General().m_tree->setCurrentItem(ItemLabelled(sheet->General().m_tree, "Home"));
         sheet->General().OnRemove();
-        EXPECT_EQ(Outline(preview.Model().m_items), "Projects{Current projects,Older project,Under development} "
-                                                    "About{History,Executives} Contact");
+        EXPECT_EQ(Outline(preview.Model().m_items), "Projects About Contact");
         sheet->reject();
     }));
     EXPECT_EQ(object.m_items.GetSize(), 3);
+}
+
+// The strip leaves out main items that stand past its right edge; what it
+// shows must be what drawing every item shows.
+TEST(LivePreview, TheStripShowsWhatDrawingEveryItemShows)
+{
+    CLivePreview preview;
+    preview.resize(420, 40);
+    CSitoraExtension& model = preview.Model();
+    model.m_items.RemoveAll();
+    for (int i = 0; i < 60; ++i) {
+        CMenuBarItem header;
+        header.m_strText = CString::FromUtf8("Header " + std::to_string(i));
+        header.m_strUrl = u"PARENT";
+        header.m_strIcon = i % 2 == 0 ? u"home" : u"";
+        model.m_items.Add(header);
+    }
+    struct Case {
+        const char* what;
+        int align;
+        LONG left, right;
+    };
+    const Case cases[] = {{"from the left", 0, 15, 15}, {"centred", 1, 15, 15}, {"from the right", 2, 15, 15},
+                          {"an alignment out of range", 7, 15, 15}, {"no paddings", 0, 0, 0},
+                          {"a negative padding", 0, -40, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.m_nTextAlign = c.align;
+        model.m_rcPadding.left = c.left;
+        model.m_rcPadding.right = c.right;
+        preview.Refresh();
+        const QImage shown = preview.Picture();
+        QImage full(shown.size(), QImage::Format_RGB32);
+        full.fill(Qt::white);
+        const RECT place{CLivePreview::kMargin, CLivePreview::kMargin, full.width() - CLivePreview::kMargin,
+                         full.height() - CLivePreview::kMargin};
+        HDC dc = halyard::platform::CreateDeviceContext(&full, 96);
+        model.Draw(dc, &place);
+        halyard::platform::DeleteDeviceContext(dc);
+        EXPECT_EQ(shown, full);
+        EXPECT_EQ(model.m_items.GetSize(), 60) << "the model keeps every item";
+    }
 }
 
 TEST_F(PropertySheetTest, AMenuNestedDeeperThanTheEditorShowsIsRefusedUntouched)
