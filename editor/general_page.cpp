@@ -233,7 +233,7 @@ void CGeneralPage::Changed()
 void CGeneralPage::OnAddMain()
 {
     CHeaderDialog dialog(window());
-    if (dialog.DoModal() != IDOK)
+    if (dialog.exec() != QDialog::Accepted)
         return;
     CMenuBarItem entry;
     entry.m_strText = dialog.m_strText;
@@ -248,7 +248,7 @@ void CGeneralPage::OnAddSub()
     CLinkDialog dialog(window());
     dialog.m_strText = u"Link";
     dialog.m_pSiteStructure = m_pSiteStructure;
-    if (dialog.DoModal() != IDOK)
+    if (dialog.exec() != QDialog::Accepted)
         return;
 
     QTreeWidgetItem* parent = Selected();
@@ -290,7 +290,7 @@ void CGeneralPage::OnEdit()
         dialog.m_strTarget = record.m_strTarget;
         dialog.m_strIcon = record.m_strIcon;
         dialog.m_pSiteStructure = m_pSiteStructure;
-        if (dialog.DoModal() != IDOK)
+        if (dialog.exec() != QDialog::Accepted)
             return;
         item->SetText(dialog.m_strText);
         record.m_strLinkText = dialog.m_strText;
@@ -302,7 +302,7 @@ void CGeneralPage::OnEdit()
         dialog.m_strCaption = u"Edit Header";
         dialog.m_strText = record.m_strText;
         dialog.m_strIcon = record.m_strIcon;
-        if (dialog.DoModal() != IDOK)
+        if (dialog.exec() != QDialog::Accepted)
             return;
         item->SetText(dialog.m_strText);
         record.m_strIcon = dialog.m_strIcon;

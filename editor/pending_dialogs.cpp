@@ -33,14 +33,19 @@ CHeaderDialog::CHeaderDialog(QWidget* parent) : QDialog(parent)
     form->addRow(OkCancel(this));
 }
 
-int CHeaderDialog::DoModal()
+void CHeaderDialog::setVisible(bool visible)
 {
-    setWindowTitle(m_strCaption.IsEmpty() ? QStringLiteral("Add Header") : ToQString(m_strCaption));
-    m_pText->setText(ToQString(m_strText));
-    if (exec() != QDialog::Accepted)
-        return IDCANCEL;
+    if (visible) {
+        setWindowTitle(m_strCaption.IsEmpty() ? QStringLiteral("Add Header") : ToQString(m_strCaption));
+        m_pText->setText(ToQString(m_strText));
+    }
+    QDialog::setVisible(visible);
+}
+
+void CHeaderDialog::accept()
+{
     m_strText = FromQString(m_pText->text());
-    return IDOK;
+    QDialog::accept();
 }
 
 CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
@@ -56,16 +61,21 @@ CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
     form->addRow(OkCancel(this));
 }
 
-int CLinkDialog::DoModal()
+void CLinkDialog::setVisible(bool visible)
 {
-    setWindowTitle(m_bNew ? QStringLiteral("Add Link") : QStringLiteral("Edit Link"));
-    m_pText->setText(ToQString(m_strText));
-    m_pUrl->setText(ToQString(m_strUrl));
-    if (exec() != QDialog::Accepted)
-        return IDCANCEL;
+    if (visible) {
+        setWindowTitle(m_bNew ? QStringLiteral("Add Link") : QStringLiteral("Edit Link"));
+        m_pText->setText(ToQString(m_strText));
+        m_pUrl->setText(ToQString(m_strUrl));
+    }
+    QDialog::setVisible(visible);
+}
+
+void CLinkDialog::accept()
+{
     m_strText = FromQString(m_pText->text());
     m_strUrl = FromQString(m_pUrl->text());
-    return IDOK;
+    QDialog::accept();
 }
 
 CStylePage::CStylePage(QWidget* parent) : QWidget(parent)

@@ -12,16 +12,11 @@
 
 class QLineEdit;
 
-#ifndef HALYARD_DIALOG_RESULTS
-#define HALYARD_DIALOG_RESULTS
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-#endif
-
 class CHeaderDialog : public QDialog {
 public:
     explicit CHeaderDialog(QWidget* parent = nullptr);
-    int DoModal();
+    void accept() override;
+    void setVisible(bool visible) override;
 
     CString m_strText;
     CString m_strCaption;
@@ -34,7 +29,8 @@ private:
 class CLinkDialog : public QDialog {
 public:
     explicit CLinkDialog(QWidget* parent = nullptr);
-    int DoModal();
+    void accept() override;
+    void setVisible(bool visible) override;
 
     BOOL m_bNew = TRUE;
     CSiteXml* m_pSiteStructure = nullptr;
@@ -50,7 +46,8 @@ private:
 
 class CStylePage : public QWidget {
 public:
-    explicit CStylePage(QWidget* parent = nullptr);
+    explicit CStylePage(QWidget* parent);
+    bool OnKillActive() { return true; }
 
     COLORREF m_clrText = 0, m_clrBackground = 0, m_clrBorder = 0, m_clrSubText = 0, m_clrSubTextHover = 0,
              m_clrSubBackground = 0, m_clrSubBackgroundHover = 0;

@@ -6,9 +6,11 @@
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,7 +22,7 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     m_pPages = new QTabWidget(this);
     m_pGeneral = new CGeneralPage;
-    m_pStyle = new CStylePage;
+    m_pStyle = new CStylePage(nullptr);
     m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
     m_pPages->addTab(m_pStyle, QStringLiteral("Style"));
     layout->addWidget(m_pPages, 1);
@@ -39,6 +41,7 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpManual(); });
 
     m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
+    connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
 }
 
 CMenuPropertySheet::~CMenuPropertySheet() = default;
@@ -46,7 +49,7 @@ CMenuPropertySheet::~CMenuPropertySheet() = default;
 void CMenuPropertySheet::Start()
 {
     m_pGeneral->OnInitDialog();
-    m_pPages->setCurrentIndex(0);
+    m_pPages->setCurrentIndex(kGeneralPage);
     m_pGeneral->setFocus();
     RefreshPreview();
 }
@@ -66,8 +69,23 @@ void CMenuPropertySheet::RefreshPreview()
     m_pPreview->Refresh();
 }
 
+void CMenuPropertySheet::OnPageChanged(int index)
+{
+    // Leaving the Style page takes its values, unless an edit there holds
+    // no integer: then the page stays, with the focus on that edit.
+    if (m_nCurrentPage == kStylePage && index != kStylePage && !m_pStyle->OnKillActive()) {
+        const QSignalBlocker quiet(m_pPages);
+        m_pPages->setCurrentIndex(kStylePage);
+        return;
+    }
+    m_nCurrentPage = index;
+    RefreshPreview();
+}
+
 void CMenuPropertySheet::accept()
 {
+    if (m_pPages->currentIndex() == kStylePage && !m_pStyle->OnKillActive())
+        return;
     m_pGeneral->OnApply();
     QDialog::accept();
 }
@@ -75,6 +93,10 @@ void CMenuPropertySheet::accept()
 void CSitoraExtension::Properties(HWND parent)
 {
     halyard::platform::EnsureGuiApplication();
+    // Windows need a widgets application; a host whose own Qt application
+    // has none gets no sheet rather than an abort.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
     QWidget* owner = halyard::platform::WidgetFromHandle(parent);
     const int depth = DeepestLevel(m_items);
     if (depth > kDeepestEditableLevel) {

@@ -37,12 +37,18 @@ public:
     // tree; the sheet closes only when every page accepts.
     void accept() override;
 
+    static constexpr int kGeneralPage = 0;
+    static constexpr int kStylePage = 1;
+
 private:
+    void OnPageChanged(int index);
+
     CGeneralPage* m_pGeneral;
     CStylePage* m_pStyle;
     QTabWidget* m_pPages;
     CLivePreview* m_pPreview;
     QDialogButtonBox* m_pButtons;
+    int m_nCurrentPage = kGeneralPage;
 };
 
 // The settings that the Style page edits, copied member by member between

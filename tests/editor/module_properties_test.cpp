@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <dlfcn.h>
 
@@ -27,6 +29,15 @@ using halyard::test::Outline;
 using halyard::test::SaveGrab;
 using halyard::test::StoreObject;
 using halyard::test::TypeTextAndAccept;
+
+// Receives what the desktop opener is asked to open.
+class ManualCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+};
 
 namespace {
 
@@ -73,6 +84,8 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
 
+    ManualCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     bool drove = false;
     ModalStep sheet(QStringLiteral("Halyard"), [&](QWidget* modal) {
         auto* tree = modal->findChild<QTreeWidget*>(QStringLiteral("345"));
@@ -89,12 +102,16 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
             ASSERT_TRUE(link.Ran());
         }
         SaveGrab(modal, "module_properties_before_ok");
+        QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help), Qt::LeftButton);
         QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         drove = true;
     });
     object->Properties(HandleFromWidget(&host));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_TRUE(sheet.Ran());
     ASSERT_TRUE(drove);
+    // Help asked for the manual beside the module itself.
+    EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral(HALYARD_BINARY_DIR "/lib/libhalyard.pdf"))});
 
     // The record, read back by a copy of our own.
     CSitoraExtension stored;
@@ -117,3 +134,5 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
 }
 
 } // namespace
+
+#include "module_properties_test.moc"
