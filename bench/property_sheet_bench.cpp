@@ -102,6 +102,9 @@ private:
 };
 
 [[maybe_unused]] const bool registered = [] {
+    // An empty menu: what the sheet, its two pages and the preview cost
+    // before the first entry.
+    AddWorkload("sheet/open/0", "menu record", [] { return std::make_unique<SheetOpen>(0); });
     for (int headers : {10, 100}) {
         const std::string size = std::to_string(headers * (kLinksPerHeader + 1));
         AddWorkload("sheet/open/" + size, "menu record", [headers] { return std::make_unique<SheetOpen>(headers); });

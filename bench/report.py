@@ -192,6 +192,8 @@ def build(medians, counts):
     t.row(section, "QTreeWidget of the entries and the font list (floor)", SHEET.format("floor"))
     t.row(section, "sheet opened, 10 headers of 10 links", "sheet/open/110", "time / floor's",
           t.ratio("sheet/open/110", "sheet/floor/110"))
+    t.row(section, "sheet opened on an empty menu (its pages and preview alone)", "sheet/open/0", "time / floor's",
+          t.ratio("sheet/open/0", SHEET.format("floor")))
     return t.rows
 
 

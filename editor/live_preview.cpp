@@ -36,7 +36,9 @@ void CLivePreview::Refresh()
     m_model->GetMinimumSize(width, height);
     m_nBarHeight = std::clamp(height, 1, kTallestBar);
     setFixedHeight(m_nBarHeight + 2 * kMargin);
-    m_picture = Picture();
+    // Drawn when the strip is next painted: changes that come together
+    // draw once.
+    m_picture = QImage();
     update();
 }
 
@@ -87,11 +89,13 @@ QImage CLivePreview::Picture() const
 void CLivePreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_picture = Picture();
+    m_picture = QImage();
 }
 
 void CLivePreview::paintEvent(QPaintEvent*)
 {
+    if (m_picture.isNull())
+        m_picture = Picture();
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
     painter.setPen(palette().color(QPalette::Mid));

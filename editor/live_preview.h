@@ -42,5 +42,6 @@ private:
 
     std::unique_ptr<CSitoraExtension> m_model;
     int m_nBarHeight = 0;
+    // What was drawn last; null when the model or the size has changed.
     QImage m_picture;
 };

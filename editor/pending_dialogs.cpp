@@ -4,9 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 using halyard::platform::FromQString;
 using halyard::platform::ToQString;
@@ -76,11 +74,4 @@ void CLinkDialog::accept()
     m_strText = FromQString(m_pText->text());
     m_strUrl = FromQString(m_pUrl->text());
     QDialog::accept();
-}
-
-CStylePage::CStylePage(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("31288"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Style"), this));
 }

@@ -1,5 +1,5 @@
-// Temporary: the smallest header and link dialogs and Style page that the
-// sheet and the General page can run against, with the members they use.
+// Temporary: the smallest header and link dialogs that the General page can
+// run against, with the members it uses.
 // Replaced by the real classes, and deleted, when those are in.
 #pragma once
 
@@ -8,7 +8,6 @@
 #include "platform/win_types.h"
 
 #include <QDialog>
-#include <QWidget>
 
 class QLineEdit;
 
@@ -42,28 +41,4 @@ public:
 private:
     QLineEdit* m_pText;
     QLineEdit* m_pUrl;
-};
-
-class CStylePage : public QWidget {
-public:
-    explicit CStylePage(QWidget* parent);
-    bool OnKillActive() { return true; }
-
-    COLORREF m_clrText = 0, m_clrBackground = 0, m_clrBorder = 0, m_clrSubText = 0, m_clrSubTextHover = 0,
-             m_clrSubBackground = 0, m_clrSubBackgroundHover = 0;
-    CString m_strFontName;
-    int m_nFontSize = 0;
-    CString m_strSubFontName;
-    int m_nSubFontSize = 0;
-    int m_nAnimation = 0;
-    RECT m_rcPadding{};
-    RECT m_rcSubPadding{};
-    int m_bBold = 0, m_bItalic = 0, m_bSubBold = 0, m_bSubItalic = 0, m_bUnderline = 0, m_bSubUnderline = 0;
-    int m_nBorderRadius = 0;
-    int m_nTextAlign = 0;
-    int m_nBreakpoint = 0;
-    int m_nSubTextAlign = 0;
-    int m_nBorderWidth = 0;
-    int m_nIconOffset = 0;
-    int m_nEvent = 0;
 };

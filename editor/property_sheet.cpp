@@ -3,6 +3,7 @@
 #include "core/sitora_extension.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
+#include "editor/style_preview.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
@@ -41,6 +43,7 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpManual(); });
 
     m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
+    WatchStyleChanges(*m_pStyle, [this] { RequestPreview(); });
     connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
 }
 
@@ -54,6 +57,17 @@ void CMenuPropertySheet::Start()
     RefreshPreview();
 }
 
+void CMenuPropertySheet::RequestPreview()
+{
+    if (m_bPreviewRequested)
+        return;
+    m_bPreviewRequested = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bPreviewRequested = false;
+        RefreshPreview();
+    });
+}
+
 void CMenuPropertySheet::RefreshPreview()
 {
     // The bar shows the main items alone; their links are not drawn.
@@ -65,7 +79,7 @@ void CMenuPropertySheet::RefreshPreview()
         if (const CMenuBarItem* record = RecordOf(top->child(i)))
             model.m_items[i] = *record;
     }
-    CopyStyleSettings(model, *m_pStyle);
+    ReadStyleForPreview(*m_pStyle, model);
     m_pPreview->Refresh();
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editor/general_page.h"
-#include "editor/pending_dialogs.h"
+#include "style/style_page.h"
 
 #include <QDialog>
 
@@ -32,6 +32,10 @@ public:
     void Start();
     // Copies the pages' working state into the preview and redraws it.
     void RefreshPreview();
+    // The same once the events at hand are handled: the Style page's
+    // controls change many at a time (a page being filled, a value typed),
+    // and one redraw follows them all.
+    void RequestPreview();
 
     // OK: the active page's values are taken, the General page applies its
     // tree; the sheet closes only when every page accepts.
@@ -49,6 +53,7 @@ private:
     CLivePreview* m_pPreview;
     QDialogButtonBox* m_pButtons;
     int m_nCurrentPage = kGeneralPage;
+    bool m_bPreviewRequested = false;
 };
 
 // The settings that the Style page edits, copied member by member between

@@ -6,10 +6,16 @@
 #include "core/sitora_extension.h"
 #include "editor/general_page.h"
 #include "platform/qt/text_qt.h"
+#include "support/widget_test.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -89,6 +95,59 @@ inline void TypeTextAndAccept(QWidget* dialog, const char* text)
     else
         QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Types text into the edit whose id is id, below root, in place of what it
+// held.
+inline void TypeInto(QWidget* root, int id, const char* text)
+{
+    auto* edit = root->findChild<QLineEdit*>(QString::number(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+// Picks the entry text of the list whose id is id with the arrow keys, as
+// a person does (each step is the list's own pick).
+inline void PickFromList(QWidget* root, int id, const char* text)
+{
+    auto* list = root->findChild<QComboBox*>(QString::number(id));
+    ASSERT_NE(list, nullptr) << id;
+    const int wanted = list->findText(QString::fromUtf8(text));
+    ASSERT_GE(wanted, 0) << text;
+    list->setFocus();
+    while (list->currentIndex() != wanted) {
+        const int before = list->currentIndex();
+        QTest::keyClick(list, list->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(list->currentIndex(), before);
+    }
+}
+
+// Opens the colour popup of the button whose id is id with a click, moves
+// its hot item with the keys and takes it with Enter. The popup opens with
+// no hot item: the first arrow reaches the "More Colors..." box.
+inline void PickColourWithKeys(QWidget* root, int id, std::initializer_list<Qt::Key> keys)
+{
+    auto* button = root->findChild<QPushButton*>(QString::number(id));
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->inherits("CColorPopup"));
+    for (Qt::Key key : keys)
+        QTest::keyClick(popup, key);
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Saves a grab of the window once its layout has followed the last change
+// (the preview strip grows with the bar).
+inline void SaveLaidOutGrab(QWidget* window, const char* name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    SaveGrab(window, QString::fromUtf8(name));
 }
 
 // The default menu of a new object, as the sheet hands it to the page.

@@ -6,6 +6,7 @@
 #include "editor/menu_sheet_helpers.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/window_handle.h"
+#include "style/named_colors.h"
 #include "support/record_bytes.h"
 #include "support/widget_test.h"
 
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -27,6 +29,7 @@ using halyard::test::LoadObject;
 using halyard::test::ModalStep;
 using halyard::test::Outline;
 using halyard::test::SaveGrab;
+using halyard::test::SaveLaidOutGrab;
 using halyard::test::StoreObject;
 using halyard::test::TypeTextAndAccept;
 
@@ -101,7 +104,11 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
             QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("750")), Qt::LeftButton);
             ASSERT_TRUE(link.Ran());
         }
-        SaveGrab(modal, "module_properties_before_ok");
+        // A colour through the popup and a size on the Style page.
+        modal->findChild<QTabWidget*>()->setCurrentIndex(1);
+        halyard::test::PickColourWithKeys(modal, 155, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        halyard::test::PickFromList(modal, 5042, "14");
+        SaveLaidOutGrab(modal, "module_properties_before_ok");
         QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help), Qt::LeftButton);
         QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         drove = true;
@@ -120,11 +127,19 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
                                        "development} About{History,Executives} Contact{Write to us}");
     EXPECT_EQ(Fields(stored.m_items[3]), "Contact|PARENT|||");
     EXPECT_EQ(Fields(stored.m_items[3].m_children[0]), "Write to us||||Write to us");
+    EXPECT_EQ(stored.m_clrBackground, kNamedColors[1].clr);
+    EXPECT_EQ(stored.m_nFontSize, 14);
+    CString sizes;
+    EXPECT_TRUE(stored.m_breakpointData.Lookup(u"-1", sizes));
+    EXPECT_EQ(sizes.ToUtf8(), "14|10");
+    EXPECT_EQ(object->m_nMenuHeight, stored.m_nMenuHeight);
 
     const std::string html = object->GetHtml(u"").ToUtf8();
     // A main item with one link stands on the bar as that link.
     EXPECT_NE(html.find("<a href=\"\">Contact</a>"), std::string::npos) << html;
     EXPECT_EQ(object->GetURLCount(), 8);
+    const std::string css = object->GetCSS().ToUtf8();
+    EXPECT_NE(css.find("background-color: #191970"), std::string::npos) << css;
 
     const QImage after = Picture(*object);
     EXPECT_NE(after, before) << "the bar shows the new main item";

@@ -10,6 +10,7 @@
 #include "platform/qt/device_context.h"
 #include "platform/qt/window_handle.h"
 #include "support/record_bytes.h"
+#include "style/named_colors.h"
 #include "support/widget_test.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,7 +33,11 @@ using halyard::test::CloseLeftoverModals;
 using halyard::test::ItemLabelled;
 using halyard::test::ModalStep;
 using halyard::test::Outline;
+using halyard::test::PickColourWithKeys;
+using halyard::test::PickFromList;
+using halyard::test::TypeInto;
 using halyard::test::SaveGrab;
+using halyard::test::SaveLaidOutGrab;
 using halyard::test::StoreObject;
 using halyard::test::TypeTextAndAccept;
 
@@ -101,9 +107,9 @@ TEST_F(PropertySheetTest, RunsModallyOverTheHostsWindowWithGeneralThenStyle)
         EXPECT_EQ(buttons.join(QLatin1Char(',')), "Cancel,Help,OK") << "no Apply";
         EXPECT_EQ(Outline(sheet->General()), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under "
                                              "development} About{History,Executives}");
-        SaveGrab(sheet, "property_sheet_general");
+        SaveLaidOutGrab(sheet, "property_sheet_general");
         pages->setCurrentIndex(1);
-        SaveGrab(sheet, "property_sheet_style");
+        SaveLaidOutGrab(sheet, "property_sheet_style");
         checked = true;
         sheet->reject();
     }));
@@ -128,8 +134,10 @@ TEST_F(PropertySheetTest, EveryWayOutButOkLeavesTheObjectAsItWas)
             general.OnRemove();
             general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Hosting"));
             general.OnMoveUp();
-            sheet->Style().m_nFontSize = 36;
-            sheet->Style().m_rcPadding.top = 40;
+            sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+            PickFromList(sheet, 5042, "36");
+            TypeInto(sheet, 721, "40");
+            PickColourWithKeys(sheet, 152, {Qt::Key_Left, Qt::Key_Up});
             close(sheet);
         }));
         EXPECT_EQ(StoreObject(object), before);
@@ -160,13 +168,21 @@ TEST_F(PropertySheetTest, OkTakesTheStyleBackAndTheBarFollowsItsFontAndPaddings)
     object.m_clrBackgroundHover = 0x654321;
     object.m_nDisplayMode = 7;
     const int height = object.m_nMenuHeight;
+    const COLORREF picked = kNamedColors[1].clr;
     ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
-        sheet->Style().m_nFontSize = 20;
-        sheet->Style().m_rcPadding.top = 12;
-        sheet->Style().m_rcPadding.bottom = 14;
+        sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+        PickFromList(sheet, 5042, "20");
+        TypeInto(sheet, 721, "12");
+        TypeInto(sheet, 162, "14");
+        // The first arrow reaches the "More Colors..." box, the next the
+        // first cells.
+        PickColourWithKeys(sheet, 155, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        SaveLaidOutGrab(sheet, "property_sheet_style_edited");
         SheetButton(sheet, QDialogButtonBox::Ok)->click();
     }));
     EXPECT_EQ(object.m_nFontSize, 20);
+    EXPECT_EQ(object.m_rcPadding.top, 12);
+    EXPECT_EQ(object.m_clrBackground, picked);
     EXPECT_EQ(object.m_nMenuHeight, object.GetTextHeight() + 12 + 14);
     EXPECT_GT(object.m_nMenuHeight, height);
     EXPECT_EQ(object.m_clrTextHover, 0x123456u);
@@ -175,6 +191,32 @@ TEST_F(PropertySheetTest, OkTakesTheStyleBackAndTheBarFollowsItsFontAndPaddings)
     CString sizes;
     EXPECT_TRUE(object.m_breakpointData.Lookup(u"-1", sizes));
     EXPECT_EQ(sizes.ToUtf8(), "20|10");
+}
+
+TEST_F(PropertySheetTest, AStyleEditThatHoldsNoIntegerKeepsTheSheetOnThatPage)
+{
+    const Bytes before = StoreObject(object);
+    int told = 0;
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+        TypeInto(sheet, 721, "twelve");
+        for (const auto& leave : std::initializer_list<std::function<void()>>{
+                 [&] { SheetButton(sheet, QDialogButtonBox::Ok)->click(); },
+                 [&] { sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kGeneralPage); }}) {
+            ModalStep message(QStringLiteral("integerMessage"), [&](QWidget* box) {
+                ++told;
+                static_cast<QMessageBox*>(box)->accept();
+            });
+            leave();
+            EXPECT_TRUE(message.Ran());
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(sheet->Pages()->currentIndex(), CMenuPropertySheet::kStylePage);
+            EXPECT_EQ(sheet->focusWidget(), sheet->findChild<QLineEdit*>(QStringLiteral("721")));
+        }
+        SheetButton(sheet, QDialogButtonBox::Cancel)->click();
+    }));
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(StoreObject(object), before);
 }
 
 TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
@@ -230,6 +272,30 @@ TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
         sheet->General().m_tree->setCurrentItem(ItemLabelled(sheet->General().m_tree, "Home"));
         sheet->General().OnRemove();
         EXPECT_EQ(Outline(preview.Model().m_items), "Projects About Contact");
+
+        // The style as its controls stand, before any exchange: a padding
+        // being typed, a colour picked. Text that is no integer shows the
+        // page's own value, without a message.
+        // The preview follows the Style page once the events at hand are
+        // handled.
+        auto follow = [] { QCoreApplication::processEvents(); };
+        sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+        follow();
+        const int stripHeight = preview.height();
+        TypeInto(sheet, 721, "30");
+        follow();
+        EXPECT_EQ(preview.Model().m_rcPadding.top, 30);
+        EXPECT_EQ(sheet->Style().m_rcPadding.top, 10) << "the page's member waits for the exchange";
+        EXPECT_EQ(preview.height(), stripHeight + 20);
+        TypeInto(sheet, 721, "3x");
+        follow();
+        EXPECT_EQ(preview.Model().m_rcPadding.top, 10);
+        EXPECT_EQ(QApplication::activeModalWidget(), sheet);
+        TypeInto(sheet, 721, "30");
+        PickColourWithKeys(sheet, 155, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+        follow();
+        EXPECT_EQ(preview.Model().m_clrBackground, kNamedColors[14].clr);
+        SaveLaidOutGrab(sheet, "property_sheet_preview_style_edited");
         sheet->reject();
     }));
     EXPECT_EQ(object.m_items.GetSize(), 3);
