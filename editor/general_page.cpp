@@ -2,7 +2,8 @@
 
 #include "editor/drag_image.h"
 #include "editor/menu_clipboard.h"
-#include "editor/pending_dialogs.h"
+#include "editor/header_dialog.h"
+#include "editor/link_dialog.h"
 #include "editor/tree_images.h"
 #include "platform/archive.h"
 

@@ -135,6 +135,8 @@ void CSitoraExtension::Properties(HWND parent)
         return;
 
     CopyItemArray(m_items, general.m_menuItems);
+    // The links' numbering follows the new tree.
+    InvalidateLinkIndex();
     CopyStyleSettings(*this, sheet.Style());
     UpdateMenuHeight();
     StoreBreakpointData();
