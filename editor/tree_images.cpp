@@ -1,17 +1,17 @@
 #include "editor/tree_images.h"
 
-#include "resources/tree_folder.xpm"
-#include "resources/tree_page.xpm"
+#include "editor/page_tree_images.h"
 
 #include <QIcon>
 #include <QPixmap>
 
 namespace {
 
-// The same picture in every mode, so that a selected item is not tinted.
-QIcon IconOf(const char* const* xpm)
+// The module's folder or page picture (the page picker shows the same),
+// the same in every mode, so that a selected item is not tinted.
+QIcon SameInEveryMode(int resourceId)
 {
-    const QPixmap picture(xpm);
+    const QPixmap picture = halyard::editor::LoadModuleIcon(resourceId).pixmap(16, 16);
     QIcon icon;
     icon.addPixmap(picture, QIcon::Normal);
     icon.addPixmap(picture, QIcon::Selected);
@@ -23,7 +23,7 @@ QIcon IconOf(const char* const* xpm)
 
 const QIcon& TreeImage(int image)
 {
-    static const QIcon s_folder = IconOf(kTreeFolderXpm);
-    static const QIcon s_page = IconOf(kTreePageXpm);
+    static const QIcon s_folder = SameInEveryMode(halyard::editor::kFolderIconId);
+    static const QIcon s_page = SameInEveryMode(halyard::editor::kPageIconId);
     return image == kFolderImage ? s_folder : s_page;
 }

@@ -6,6 +6,7 @@
 
 #include "host/command_support.h"
 #include "host/extension_module.h"
+#include "host/file_access.h"
 #include "host/project_file.h"
 #include "platform/archive.h"
 #include "platform/file.h"
@@ -13,17 +14,20 @@
 #include "platform/qt/window_handle.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halyard::host {
@@ -37,11 +41,9 @@ const char kEditUsage[] =
     "  in SITE (UTF-8) is handed over first, so that the link dialog offers\n"
     "  the site's pages and bookmarks. When the sheet closes with OK and the\n"
     "  record has changed, FILE is written again (to a temporary name, then\n"
-    "  renamed over it); otherwise FILE is left as it was.\n"
+    "  renamed over it); otherwise FILE is left as it was. FILE is locked\n"
+    "  while the sheet is open: other halyard commands on it wait.\n"
     "  Needs a display (DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM).\n";
-
-// Site texts larger than this are refused rather than read.
-constexpr qint64 kLargestSiteText = 256 * 1024 * 1024;
 
 bool HasDisplay()
 {
@@ -77,33 +79,31 @@ void StartApplication()
 }
 
 // The site text as the host sends it: the file's UTF-8 without a byte order
-// mark. A file that is not a regular one, or too large, is refused.
+// mark, read as every whole input is (a regular file of bounded size).
 bool ReadSiteText(const std::string& path, CString& text, std::string& problem)
 {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (!info.exists()) {
-        problem = "no such file";
+    std::string bytes;
+    if (!ReadWholeFile(path, kLargestWholeFile, bytes, problem))
         return false;
-    }
-    if (!info.isFile()) {
-        problem = "not a regular file";
-        return false;
-    }
-    if (info.size() > kLargestSiteText) {
-        problem = "larger than 256 MB";
-        return false;
-    }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString().toStdString();
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    text = CString::FromUtf8(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    std::string_view utf8 = bytes;
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
+        utf8.remove_prefix(3);
+    text = CString::FromUtf8(utf8);
     return true;
+}
+
+// Whether another halyard holds the file for an edit of its own: the
+// lock is taken on a descriptor of our own and given back at once.
+bool HeldElsewhere(const std::string& path)
+{
+    std::string problem;
+    const Descriptor probe = OpenRegularFile(path, problem);
+    if (!probe.IsOpen())
+        return false;
+    if (::flock(probe.Get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK;
+    ::flock(probe.Get(), LOCK_UN);
+    return false;
 }
 
 std::vector<BYTE> RecordBytes(CSitoraExtension& object)
@@ -139,7 +139,12 @@ int RunEdit(const Arguments& args)
     StartApplication();
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
-    const LoadResult loaded = LoadProject(*object, path);
+    // The file stays locked while the sheet is open, so that a url or copy
+    // of it meanwhile waits and then lands after this edit, not under it.
+    if (HeldElsewhere(path))
+        std::cerr << "halyard: " << path << " is being edited elsewhere; waiting for that edit to end\n";
+    ProjectEdit project(path);
+    const LoadResult loaded = project.Load(*object);
     if (loaded.trailingBytes > 0) {
         // Storing writes the record alone; those bytes would be lost.
         ReportError(path + ": " + std::to_string(loaded.trailingBytes) +
@@ -165,7 +170,7 @@ int RunEdit(const Arguments& args)
         std::cout << path << " is unchanged\n";
         return kExitOk;
     }
-    StoreProject(*object, path);
+    project.Store(*object);
     std::cout << "wrote " << path << "\n";
     return kExitOk;
 }

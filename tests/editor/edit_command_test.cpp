@@ -81,8 +81,8 @@ TEST_F(EditCommand, RefusesWhatItCannotEditWithoutOpeningTheSheet)
     const Case cases[] = {
         {"edit missing.hmenu", "missing.hmenu"},
         {"edit tail.hmenu", "3 bytes after the menu record"},
-        {"edit menu.hmenu --site missing.xml", "missing.xml: cannot read the site structure: no such file"},
-        {"edit menu.hmenu --site folder", "folder: cannot read the site structure: not a regular file"},
+        {"edit menu.hmenu --site missing.xml", "missing.xml: cannot read the site structure: "},
+        {"edit menu.hmenu --site folder", "folder: cannot read the site structure: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -155,6 +155,17 @@ TEST_F(EditUnderX, OkAfterAddingALinkWritesTheFile)
                                          "project,Under development} About{History,Executives}");
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "a temporary left behind";
+}
+
+TEST_F(EditUnderX, AnotherEditOfTheFileWaitsForTheSheetAndLandsAfterIt)
+{
+    ASSERT_EQ(Session("url-meanwhile menu.hmenu"), 0) << Report("menu.hmenu") << Slurp(In("url.err"));
+    EXPECT_EQ(Slurp(In("menu.hmenu.out")), "wrote menu.hmenu\n");
+    CSitoraExtension object;
+    LoadObject(object, FileBytes(In("menu.hmenu")));
+    EXPECT_EQ(Outline(object.m_items), "Home{Web Design,Hosting,Link} Projects{Current projects,Older project,Under "
+                                       "development} About{History,Executives}");
+    EXPECT_EQ(object.GetURL(0).ToUtf8(), "https://example.org/meanwhile");
 }
 
 TEST_F(EditUnderX, LinksCopiedInOneRunPasteIntoAnother)

@@ -91,6 +91,21 @@ add-link)
     keys "$sheet" Return
     wait "$pid"
     ;;
+url-meanwhile)
+    edit "$1"
+    pid=$started
+    sheet=$(window_of "$pid" Halyard) || exit 99
+    "$halyard" url "$1" 0 https://example.org/meanwhile >url.out 2>url.err &
+    url=$!
+    sleep 0.5
+    kill -0 "$url" 2>/dev/null || { echo "url did not wait for the edit" >&2; exit 98; }
+    keys "$sheet" Insert
+    dialog=$(window_of "$pid" "Add Link") || exit 99
+    keys "$dialog" Return
+    keys "$sheet" Return
+    wait "$pid" || exit $?
+    wait "$url"
+    ;;
 copy-paste)
     edit "$1"
     first=$started
