@@ -9,6 +9,7 @@
 #include "editor/property_sheet.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/window_handle.h"
+#include "support/program_test.h"
 #include "support/record_bytes.h"
 #include "style/named_colors.h"
 #include "support/widget_test.h"
@@ -217,6 +218,37 @@ TEST_F(PropertySheetTest, AStyleEditThatHoldsNoIntegerKeepsTheSheetOnThatPage)
     }));
     EXPECT_EQ(told, 2);
     EXPECT_EQ(StoreObject(object), before);
+}
+
+// The link dialog that Edit opens works on the object's site structure: a
+// link to one of its pages is recognised as a page of the project only
+// when the site is known.
+TEST_F(PropertySheetTest, TheLinkDialogSeesTheObjectsSiteStructure)
+{
+    const std::string site = halyard::test::Slurp(HALYARD_FIXTURES "/host/fixtures/site.xml");
+    object.m_items[0].m_children[0].m_strUrl = u"./intro.html";
+    for (const bool withSite : {true, false}) {
+        SCOPED_TRACE(withSite ? "with the site" : "without a site");
+        object.SetSiteStructure(withSite ? CString::FromUtf8(site).GetString() : u"");
+        int kind = -1;
+        std::string page;
+        ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+            CGeneralPage& general = sheet->General();
+            general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Web Design"));
+            ModalStep dialog(QStringLiteral("31762"), [&](QWidget* link) {
+                kind = link->findChild<QComboBox*>(QStringLiteral("148"))->currentIndex();
+                page = link->findChild<QLineEdit*>(QStringLiteral("434"))->text().toStdString();
+                static_cast<QDialog*>(link)->reject();
+            });
+            general.OnEdit();
+            EXPECT_TRUE(dialog.Ran());
+            sheet->reject();
+        }));
+        EXPECT_EQ(kind, withSite ? 1 : 0);
+        if (withSite) {
+            EXPECT_EQ(page, "intro");
+        }
+    }
 }
 
 TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
