@@ -110,15 +110,15 @@ protected:
         EditCommand::SetUp();
     }
 
-    // Runs tests/editor/edit_session.sh SCENARIO FILES... on a display of its
+    // Runs tests/editor/edit_under_x.sh SCENARIO FILES... on a display of its
     // own; answers the script's status. A display that another run took at
     // the same moment is tried again.
-    int Session(const std::string& scenarioAndFiles)
+    int RunUnderX(const std::string& scenarioAndFiles)
     {
-        const std::string script = std::string(HALYARD_FIXTURES) + "/editor/edit_session.sh";
+        const std::string script = std::string(HALYARD_FIXTURES) + "/editor/edit_under_x.sh";
         const std::string command = "cd '" + m_dir.string() + "' && xvfb-run -a -e xvfb.err -s '-screen 0 1024x768x24' '" +
                                     script + "' '" HALYARD_BINARY_DIR "/bin/halyard' " + scenarioAndFiles +
-                                    " >session.out 2>session.err";
+                                    " >x.out 2>x.err";
         int status = -1;
         for (int attempt = 0; attempt < 3; ++attempt) {
             status = std::system(command.c_str());
@@ -129,7 +129,7 @@ protected:
     }
     std::string Report(const char* file)
     {
-        return Slurp(In("session.err")) + Slurp(In(std::string(file) + ".out")) + Slurp(In(std::string(file) + ".err"));
+        return Slurp(In("x.err")) + Slurp(In(std::string(file) + ".out")) + Slurp(In(std::string(file) + ".err"));
     }
     std::string MenuOutline(const char* file)
     {
@@ -142,14 +142,14 @@ protected:
 TEST_F(EditUnderX, EscapeClosesTheSheetAndLeavesTheFileByteForByte)
 {
     const Bytes before = Menu();
-    ASSERT_EQ(Session("escape menu.hmenu"), 0) << Report("menu.hmenu");
+    ASSERT_EQ(RunUnderX("escape menu.hmenu"), 0) << Report("menu.hmenu");
     EXPECT_EQ(Slurp(In("menu.hmenu.out")), "menu.hmenu is unchanged\n");
     EXPECT_EQ(Menu(), before);
 }
 
 TEST_F(EditUnderX, OkAfterAddingALinkWritesTheFile)
 {
-    ASSERT_EQ(Session("add-link menu.hmenu"), 0) << Report("menu.hmenu");
+    ASSERT_EQ(RunUnderX("add-link menu.hmenu"), 0) << Report("menu.hmenu");
     EXPECT_EQ(Slurp(In("menu.hmenu.out")), "wrote menu.hmenu\n");
     EXPECT_EQ(MenuOutline("menu.hmenu"), "Home{Web Design,Hosting,Link} Projects{Current projects,Older "
                                          "project,Under development} About{History,Executives}");
@@ -159,7 +159,7 @@ TEST_F(EditUnderX, OkAfterAddingALinkWritesTheFile)
 
 TEST_F(EditUnderX, AnotherEditOfTheFileWaitsForTheSheetAndLandsAfterIt)
 {
-    ASSERT_EQ(Session("url-meanwhile menu.hmenu"), 0) << Report("menu.hmenu") << Slurp(In("url.err"));
+    ASSERT_EQ(RunUnderX("url-meanwhile menu.hmenu"), 0) << Report("menu.hmenu") << Slurp(In("url.err"));
     EXPECT_EQ(Slurp(In("menu.hmenu.out")), "wrote menu.hmenu\n");
     CSitoraExtension object;
     LoadObject(object, FileBytes(In("menu.hmenu")));
@@ -171,7 +171,7 @@ TEST_F(EditUnderX, AnotherEditOfTheFileWaitsForTheSheetAndLandsAfterIt)
 TEST_F(EditUnderX, LinksCopiedInOneRunPasteIntoAnother)
 {
     WriteBytes(In("other.hmenu"), Menu());
-    ASSERT_EQ(Session("copy-paste menu.hmenu other.hmenu"), 0) << Report("other.hmenu") << Report("menu.hmenu");
+    ASSERT_EQ(RunUnderX("copy-paste menu.hmenu other.hmenu"), 0) << Report("other.hmenu") << Report("menu.hmenu");
     EXPECT_EQ(Slurp(In("menu.hmenu.out")), "menu.hmenu is unchanged\n");
     EXPECT_EQ(MenuOutline("other.hmenu"),
               "Home{Web Design,Hosting,Web Design,Hosting,Current projects,Older project,Under "

@@ -3,10 +3,10 @@
 # at the keyboard would: waits for the property sheet's window, gives it the
 # keyboard and sends keys with xdotool.
 #
-#   edit_session.sh HALYARD escape FILE       Escape on the sheet
-#   edit_session.sh HALYARD add-link FILE     Insert, Enter in the link
+#   edit_under_x.sh HALYARD escape FILE       Escape on the sheet
+#   edit_under_x.sh HALYARD add-link FILE     Insert, Enter in the link
 #                                             dialog, Enter on the sheet
-#   edit_session.sh HALYARD copy-paste A B    Ctrl+C in A's sheet, Ctrl+V and
+#   edit_under_x.sh HALYARD copy-paste A B    Ctrl+C in A's sheet, Ctrl+V and
 #                                             Enter in B's, then Escape in A's
 #
 # Each program's output goes to NAME.out and NAME.err beside FILE; the
