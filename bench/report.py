@@ -13,8 +13,9 @@ almost empty file, taken off), and `halyard copy` of a 20 MB project file
 against `cp` of the same file. The others are Google Benchmark workloads
 of halyard_bench: Draw against the same drawing done with one QPainter,
 the page texts against memcpy of as many bytes, the editor's page picker
-against a plain QTreeWidget of the same items, and the growth of the
-host's enumeration of every link against a plain walk over the tree. The medians are kept in
+and property sheet against plain Qt widgets showing the same items, and
+the growth of the host's enumeration of every link against a plain walk
+over the tree. The medians are kept in
 BUILD/bench/results.json, the table in BUILD/bench/table.json. Only the
 standard library is used.
 """
@@ -143,6 +144,11 @@ def figures(ms):
     picker, plain = "editor/select_page/10000", "editor/plain_tree/10000"
     add("Page picker on a site of 10 000 pages / a plain QTreeWidget of the same items", picker, plain,
         ratio(ms.get(picker), ms.get(plain)), "<= 2", lambda v: v <= 2)
+    sheet, floor = "sheet/open/1100", "sheet/floor/1100"
+    add("Property sheet on 100 headers of 10 links, Style page shown / a plain tree and font list",
+        sheet, floor, ratio(ms.get(sheet), ms.get(floor)), "<= 2", lambda v: v <= 2)
+    add("Property sheet, growth from 110 to 1 100 entries", sheet, "sheet/open/110",
+        ratio(ms.get(sheet), ms.get("sheet/open/110")), "<= 12", lambda v: v <= 12)
     # 300 000 one-link headers take some 350 MB, ten times the last-level
     # cache that 30 000 nearly fit in, so even a plain walk over the tree
     # grows by far more than ten times; the enumeration is judged by how

@@ -27,7 +27,7 @@ public:
     virtual int GetVersion();
     // 2: paints the closed bar into the context, clipped to rect. preview/preview.cpp
     virtual void Draw(HDC dc, const RECT* rect);
-    // 3: the modal property sheet; OK copies the edited menu and style back. core/pending_operations.cpp
+    // 3: the modal property sheet; OK copies the edited menu and style back. editor/property_sheet.cpp
     virtual void Properties(HWND parent);
     // 4: the menu's HTML fragment naming the object "$ID$"; text is not used. output/markup.cpp
     virtual CString GetHtml(const WCHAR* text);

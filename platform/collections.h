@@ -98,6 +98,7 @@ public:
 
     INT_PTR GetSize() const { return m_nSize; }
     INT_PTR GetCount() const { return m_nSize; }
+    INT_PTR GetUpperBound() const { return m_nSize - 1; }
     INT_PTR GetCapacity() const { return m_nMaxSize; }
     bool IsEmpty() const { return m_nSize == 0; }
 

@@ -7,7 +7,8 @@
 #                              the fonts and script the demo's page uses
 #   scripts/setup.sh --test    that, and what the tests need: GoogleTest,
 #                              clang for the sanitizer and fuzzing build,
-#                              Chromium, Node and the browser tests' packages
+#                              Chromium, Node and the browser tests'
+#                              packages, an X server and its tools
 #   scripts/setup.sh --bench   the demo's, Google Benchmark and pugixml, the
 #                              reader the site reader is compared with
 set -euo pipefail
@@ -37,6 +38,7 @@ case "${1:-}" in
       llvm-16            # its symbolizer names the frames of sanitizer reports
       chromium           # the browser tests drive it headless
       nodejs
+      xvfb xdotool xclip # `halyard edit` driven on a real X server by the tests
     )
     ;;
   --bench)
