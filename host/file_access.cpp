@@ -170,30 +170,6 @@ FileError FileError::Reading(const std::string& path, const std::string& reason)
     return FileError("cannot read " + path, reason);
 }
 
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = other.m_fd;
-        other.m_fd = -1;
-    }
-    return *this;
-}
-
-Descriptor::~Descriptor()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-int Descriptor::Release()
-{
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
-}
-
 Descriptor OpenRegularFile(const std::string& path, std::string& problem)
 {
     if (path.empty()) {

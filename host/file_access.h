@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/project_file.h"
+#include "platform/file_descriptor.h"
 
 #include <sys/types.h>
 
@@ -41,24 +42,7 @@ private:
 };
 
 // An open file descriptor, closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-    Descriptor& operator=(Descriptor&& other) noexcept;
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor();
-
-    bool IsOpen() const { return m_fd >= 0; }
-    int Get() const { return m_fd; }
-    // Hands the descriptor over; this one is then closed.
-    int Release();
-
-private:
-    int m_fd = -1;
-};
+using Descriptor = CFileDescriptor;
 
 // Opens a regular file for reading, links followed. Anything else fails
 // without blocking: a folder with "Is a directory", a FIFO, device or

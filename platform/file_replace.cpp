@@ -39,23 +39,6 @@ void CloseKeepingErrno(int descriptor)
 
 } // namespace
 
-FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = other.m_fd;
-        other.m_fd = -1;
-    }
-    return *this;
-}
-
-FolderHandle::~FolderHandle()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 FolderHandle OpenFolder(const std::string& path)
 {
     return FolderHandle(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -67,7 +50,7 @@ FolderHandle OpenSubFolder(const FolderHandle& folder, std::string_view relative
         errno = EBADF;
         return FolderHandle();
     }
-    FolderHandle current(::dup(folder.Descriptor()));
+    FolderHandle current(::dup(folder.Get()));
     size_t start = 0;
     while (current.IsOpen() && start < relative.size()) {
         size_t end = relative.find('/', start);
@@ -77,10 +60,10 @@ FolderHandle OpenSubFolder(const FolderHandle& folder, std::string_view relative
         start = end + 1;
         if (component.empty())
             continue;
-        if (create && ::mkdirat(current.Descriptor(), component.c_str(), 0777) != 0 && errno != EEXIST)
+        if (create && ::mkdirat(current.Get(), component.c_str(), 0777) != 0 && errno != EEXIST)
             return FolderHandle();
         current = FolderHandle(
-            ::openat(current.Descriptor(), component.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            ::openat(current.Get(), component.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return current;
 }
@@ -110,7 +93,7 @@ int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::
     int descriptor = -1;
     for (int attempt = 0; attempt < kTemporaryAttempts && descriptor < 0; ++attempt) {
         temporary = stem + RandomSuffix();
-        descriptor = ::openat(folder.Descriptor(), temporary.c_str(),
+        descriptor = ::openat(folder.Get(), temporary.c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
             return errno;
@@ -123,10 +106,10 @@ int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::
         error = errno;
     if (::close(descriptor) != 0 && error == 0 && errno != EINTR)
         error = errno;
-    if (error == 0 && ::renameat(folder.Descriptor(), temporary.c_str(), folder.Descriptor(), name.c_str()) != 0)
+    if (error == 0 && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) != 0)
         error = errno;
     if (error != 0)
-        ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
+        ::unlinkat(folder.Get(), temporary.c_str(), 0);
     return error;
 }
 

@@ -10,6 +10,8 @@
 // and only needs to know whether it may go on.
 #pragma once
 
+#include "platform/file_descriptor.h"
+
 #include <sys/types.h>
 
 #include <functional>
@@ -17,22 +19,7 @@
 #include <string_view>
 
 // An open folder, closed when it goes.
-class FolderHandle {
-public:
-    FolderHandle() = default;
-    explicit FolderHandle(int descriptor) : m_fd(descriptor) {}
-    FolderHandle(FolderHandle&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-    FolderHandle& operator=(FolderHandle&& other) noexcept;
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-    ~FolderHandle();
-
-    bool IsOpen() const { return m_fd >= 0; }
-    int Descriptor() const { return m_fd; }
-
-private:
-    int m_fd = -1;
-};
+using FolderHandle = CFileDescriptor;
 
 // Opens the folder at path, links followed: a folder the caller names
 // itself. Not open on failure, with errno set.
