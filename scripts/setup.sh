@@ -19,6 +19,7 @@ packages=(
   libclang-rt-16-dev
   llvm-16            # its symbolizer names the frames of sanitizer reports
   libbenchmark-dev libpugixml-dev libexpat1-dev # the benchmarks and their comparisons
+  pandoc poppler-utils # the help manual: its text, then the checks of its PDF
 )
 
 missing=()
