@@ -38,9 +38,17 @@ HALYARD_BUILD="$build" node "$repo/e2e/manual/menu_pictures.mjs" "$images"
 echo "manual: the property sheet and its dialogs"
 # The grabs never touch the user's own settings (address history, last
 # opened folder): they run with a home of their own.
+# The offscreen screen is large enough for every window and its pop-ups,
+# at twice the pixel density, so that the pictures print sharp.
 grab_home="$out/grab-home"
-mkdir -p "$grab_home"
-HOME="$grab_home" XDG_CONFIG_HOME="$grab_home/.config" QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 \
+mkdir -p "$grab_home/run"
+chmod 700 "$grab_home/run"
+cat >"$out/screen.json" <<'SCREEN'
+{"screens": [{"name": "manual", "x": 0, "y": 0, "width": 2400, "height": 1800,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}
+SCREEN
+HOME="$grab_home" XDG_CONFIG_HOME="$grab_home/.config" XDG_RUNTIME_DIR="$grab_home/run" \
+  QT_QPA_PLATFORM="offscreen:configfile=$out/screen.json" \
   "$grabs" "$images" "$repo/docs/manual/site.xml"
 
 echo "manual: the text"

@@ -118,7 +118,8 @@ const PICTURES = [
   {
     name: 'submenu-cut-off',
     window: [640, 300],
-    css: '.halyard1-container { overflow: hidden; height: 90px; }',
+    // The dashed outline shows the box's edge in the picture.
+    css: '.halyard1-container { overflow: hidden; height: 90px; outline: 2px dashed #c0392b; outline-offset: 0; }',
     act: (page) => hoverAndWait(page, 1),
     clip: { top: 0, height: 120 },
   },
