@@ -62,7 +62,7 @@ pandoc "$repo"/docs/manual/[0-9][0-9]-*.md \
   --metadata-file "$repo/docs/manual/manual.yaml" \
   --metadata module-version="$module_version" \
   --metadata interface-version="$interface_version" \
-  --toc --toc-depth=2 --number-sections \
+  --toc --toc-depth=2 --number-sections --columns=400 \
   --css manual.css \
   --output "$out/manual.html"
 
