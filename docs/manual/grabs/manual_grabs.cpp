@@ -147,9 +147,7 @@ void AddEditorSteps(GrabScript& script)
     });
     script.Add("the page picker", ModalWindow(pagePicker), [&script](QWidget* w) {
         script.Save(w, QStringLiteral("page-picker"));
-        QLineEdit* search = w->findChild<QLineEdit*>();
-        if (search == nullptr)
-            throw std::runtime_error("no search field in the page picker");
+        QLineEdit* search = Control<QLineEdit>(w, QStringLiteral("1007"));
         search->setFocus();
         QTest::keyClicks(search, QStringLiteral("older"));
     });
