@@ -1,0 +1,37 @@
+// CContrastBadge: the WCAG 2 contrast ratio of a text colour on its
+// background, shown beside the text colour's button ("4.5:1"), with a
+// warning icon where the pair falls below 4.5:1 and a tooltip that names
+// the level that fails. Information only: it changes nothing.
+#pragma once
+
+#include "platform/win_types.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// What the badge says of a pair: the text shown, whether it warns, the
+// tooltip. A pair with a colour that is not set has no ratio.
+struct ContrastVerdict {
+    QString text;
+    bool warning = false;
+    QString detail;
+};
+ContrastVerdict JudgeContrast(COLORREF clrText, COLORREF clrBackground);
+
+class CContrastBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit CContrastBadge(QWidget* parent = nullptr);
+
+    void SetColors(COLORREF clrText, COLORREF clrBackground);
+
+    QString Text() const;
+    bool IsWarning() const;
+
+private:
+    QLabel* m_pRatio = nullptr;
+    QLabel* m_pWarning = nullptr;
+    bool m_bWarning = false;
+};

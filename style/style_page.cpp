@@ -1,0 +1,215 @@
+#include "style/style_page.h"
+
+#include "style/color_messages.h"
+#include "style/color_picker.h"
+#include "style/contrast.h"
+#include "style/contrast_badge.h"
+#include "style/data_exchange.h"
+#include "style/font_combo.h"
+#include "style/spin_button.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string_view>
+
+namespace {
+
+// The fixed entries of the template's lists.
+struct ListEntries {
+    int nID;
+    const char* texts[3];
+};
+constexpr ListEntries kListEntries[] = {
+    {5044, {"none", "slide", nullptr}},
+    {5045, {"left", "center", "right"}},
+    {158, {"onmouseover", "onclick", nullptr}},
+    {5053, {"left", "center", "right"}},
+};
+
+// The sizes both font size lists offer, in points.
+constexpr int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+QString ToQString(const CString& text)
+{
+    return QString::fromUtf16(text.GetString(), text.GetLength());
+}
+
+CString FromQString(const QString& text)
+{
+    return CString(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+}
+
+// The list box's select-string search: the first entry, from the top, that
+// begins with `prefix` without regard to case. The selection stays as it
+// is when none does.
+bool SelectString(QComboBox* combo, const QString& prefix)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FillSizes(QComboBox* combo, int selected)
+{
+    combo->clear();
+    for (int size : kFontSizes)
+        combo->addItem(QString::number(size));
+    combo->setCurrentIndex(combo->findText(QString::number(selected), Qt::MatchExactly));
+}
+
+} // namespace
+
+CStylePage::CStylePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::number(IDD));
+    setWindowTitle(QStringLiteral("Style"));
+    BuildControls();
+    connect(m_pFontName, &QComboBox::activated, this, &CStylePage::OnSelChangeFontName);
+    connect(m_pFontSize, &QComboBox::activated, this, &CStylePage::OnSelChangeFontSize);
+    connect(m_pSubFontSize, &QComboBox::activated, this, &CStylePage::OnSelChangeSubFontSize);
+}
+
+CStylePage::~CStylePage() = default;
+
+template <class T>
+T* CStylePage::Control(int nID) const
+{
+    return findChild<T*>(QString::number(nID));
+}
+
+void CStylePage::showEvent(QShowEvent* event)
+{
+    OnInitDialog();
+    QWidget::showEvent(event);
+}
+
+void CStylePage::OnInitDialog()
+{
+    if (m_bCreated)
+        return;
+    m_bCreated = true;
+
+    // The lists' entries of the template, then the values.
+    for (const ListEntries& list : kListEntries) {
+        auto* combo = Control<QComboBox>(list.nID);
+        for (const char* text : list.texts) {
+            if (text != nullptr)
+                combo->addItem(QString::fromLatin1(text));
+        }
+    }
+    m_pFontName->Fill();
+    Exchange(false);
+
+    // A name that is not in the list shows "Arial" (or nothing), and stays
+    // the stored name until the user picks another.
+    if (!SelectString(m_pFontName, ToQString(m_strFontName)))
+        SelectString(m_pFontName, QStringLiteral("Arial"));
+
+    FillSizes(m_pFontSize, m_nFontSize);
+    FillSizes(m_pSubFontSize, m_nSubFontSize);
+
+    for (int nID : {718, 723, 719, 724, 725, 726, 729, 727, 731, 734, 735})
+        Control<CSpinButtonCtrl>(nID)->SetRange(0, 99);
+    Control<CSpinButtonCtrl>(732)->SetRange(0, 9999);
+}
+
+bool CStylePage::OnKillActive()
+{
+    return !m_bCreated || Exchange(true);
+}
+
+bool CStylePage::Exchange(bool bSave)
+{
+    CDataExchange dx(this, bSave);
+    DoDataExchange(&dx);
+    if (!bSave)
+        UpdateContrast();
+    return !dx.Failed();
+}
+
+void CStylePage::DoDataExchange(CDataExchange* pDX)
+{
+    // The spins, pickers and lists are bound when the page is built; here
+    // the values move, in the template's exchange order.
+    DDX_CBIndex(pDX, 5044, m_nAnimation);
+    DDX_Text(pDX, 162, m_rcPadding.bottom);
+    DDX_Text(pDX, 720, m_rcPadding.left);
+    DDX_Text(pDX, 169, m_rcPadding.right);
+    DDX_Text(pDX, 721, m_rcPadding.top);
+    DDX_Text(pDX, 171, m_rcSubPadding.bottom);
+    DDX_Text(pDX, 728, m_rcSubPadding.left);
+    DDX_Text(pDX, 170, m_rcSubPadding.right);
+    DDX_Text(pDX, 722, m_rcSubPadding.top);
+    DDX_Check(pDX, 5047, m_bBold);
+    DDX_Check(pDX, 5048, m_bItalic);
+    DDX_Check(pDX, 5050, m_bSubBold);
+    DDX_Check(pDX, 5051, m_bSubItalic);
+    DDX_Check(pDX, 5049, m_bUnderline);
+    DDX_Check(pDX, 5052, m_bSubUnderline);
+    DDX_Text(pDX, 730, m_nBorderRadius);
+    DDX_CBIndex(pDX, 5045, m_nTextAlign);
+    DDX_Text(pDX, 172, m_nBreakpoint);
+    DDX_CBIndex(pDX, 5053, m_nSubTextAlign);
+    DDX_Text(pDX, 733, m_nBorderWidth);
+    DDX_Text(pDX, 173, m_nIconOffset);
+    DDX_CBIndex(pDX, 158, m_nEvent);
+    ExchangePickerColor(pDX, 156, m_clrBorder);
+    ExchangePickerColor(pDX, 155, m_clrBackground);
+    ExchangePickerColor(pDX, 152, m_clrText);
+    ExchangePickerColor(pDX, 160, m_clrSubBackgroundHover);
+    ExchangePickerColor(pDX, 159, m_clrSubBackground);
+    ExchangePickerColor(pDX, 161, m_clrSubTextHover);
+    ExchangePickerColor(pDX, 153, m_clrSubText);
+}
+
+void CStylePage::OnSelChangeFontName(int index)
+{
+    if (index >= 0)
+        m_strFontName = FromQString(m_pFontName->itemText(index));
+}
+
+void CStylePage::OnSelChangeFontSize(int index)
+{
+    if (index >= 0)
+        m_nFontSize = _wtoi(FromQString(m_pFontSize->itemText(index)));
+}
+
+void CStylePage::OnSelChangeSubFontSize(int index)
+{
+    if (index >= 0)
+        m_nSubFontSize = _wtoi(FromQString(m_pSubFontSize->itemText(index)));
+}
+
+void CStylePage::OnPickerMessage(UINT message, COLORREF clr, int controlId)
+{
+    // While a popup is open its colour under the pointer shows in the
+    // figures; once it ends they follow the buttons again.
+    const auto* picker = Control<CColorPicker>(controlId);
+    if (message == PKM_CHANGED && picker != nullptr && picker->IsActive()) {
+        m_nPreviewPicker = controlId;
+        m_clrPreview = clr;
+    } else {
+        m_nPreviewPicker = 0;
+    }
+    UpdateContrast();
+}
+
+COLORREF CStylePage::ShownColor(int controlId) const
+{
+    if (controlId == m_nPreviewPicker)
+        return m_clrPreview;
+    const auto* picker = Control<CColorPicker>(controlId);
+    return picker != nullptr ? picker->GetColor() : kNoColor;
+}
+
+void CStylePage::UpdateContrast()
+{
+    m_pContrastMain->SetColors(ShownColor(152), ShownColor(155));
+    m_pContrastSub->SetColors(ShownColor(153), ShownColor(159));
+    m_pContrastSubHover->SetColors(ShownColor(161), ShownColor(160));
+}

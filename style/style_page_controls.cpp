@@ -1,0 +1,340 @@
+// The controls of the Style page, laid out as the template arranges them:
+// three group boxes from top to bottom, each a grid with a left column of
+// labels and controls, the right-hand labels and edits of the paddings
+// beside them, and a right column. Widths follow the template's dialog
+// units in the page's font.
+#include "style/style_page.h"
+
+#include "style/color_picker.h"
+#include "style/contrast_badge.h"
+#include "style/font_combo.h"
+#include "style/spin_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// Dialog units of the page's font: a quarter of the average character
+// width across, an eighth of the character height down.
+struct DialogUnits {
+    explicit DialogUnits(const QFont& font)
+    {
+        const QFontMetrics metrics(font);
+        const int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        baseX = (alphabet / 26 + 1) / 2;
+        baseY = metrics.height();
+    }
+    int X(int units) const { return units * baseX / 4; }
+    int Y(int units) const { return units * baseY / 8; }
+    int baseX = 0;
+    int baseY = 0;
+};
+
+QString Id(int nID)
+{
+    return QString::number(nID);
+}
+
+QString WithoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// Builds one group's controls; the page keeps the tab order of the
+// template, which runs across the groups.
+class Builder {
+public:
+    explicit Builder(const DialogUnits& du) : m_du(du) {}
+
+    QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy)
+    {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setBuddy(buddy);
+        buddy->setAccessibleName(WithoutMnemonic(text));
+        return label;
+    }
+
+    QComboBox* List(QWidget* parent, int nID, int widthUnits)
+    {
+        auto* combo = new QComboBox(parent);
+        Prepare(combo, nID, widthUnits);
+        return combo;
+    }
+
+    CFontCombo* FontList(QWidget* parent, int nID, int widthUnits)
+    {
+        auto* combo = new CFontCombo(parent);
+        Prepare(combo, nID, widthUnits);
+        return combo;
+    }
+
+    CColorPicker* Picker(QWidget* parent, int nID, const QString& text, int widthUnits)
+    {
+        auto* picker = new CColorPicker(parent);
+        picker->setObjectName(Id(nID));
+        picker->setText(text);
+        picker->setMinimumWidth(std::max(m_du.X(widthUnits), picker->SizeRule().minWidth));
+        Order(picker);
+        return picker;
+    }
+
+    // An edit with its spin at its right; the edit is the label's buddy.
+    QLineEdit* SpinEdit(QWidget* parent, int nEditID, int nSpinID, QWidget** box)
+    {
+        auto* holder = new QWidget(parent);
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* edit = new QLineEdit(holder);
+        edit->setObjectName(Id(nEditID));
+        auto* spin = new CSpinButtonCtrl(holder);
+        spin->setObjectName(Id(nSpinID));
+        spin->SetBuddy(edit);
+        edit->setFixedWidth(std::max(m_du.X(40) - spin->sizeHint().width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("99999"))));
+        layout->addWidget(edit);
+        layout->addWidget(spin);
+        layout->addStretch(1);
+        Order(edit);
+        *box = holder;
+        return edit;
+    }
+
+    QCheckBox* Check(QWidget* parent, int nID, const QString& text)
+    {
+        auto* check = new QCheckBox(text, parent);
+        check->setObjectName(Id(nID));
+        Order(check);
+        return check;
+    }
+
+    // The tab order is the order of creation.
+    void ApplyTabOrder() const
+    {
+        for (size_t i = 1; i < m_order.size(); ++i)
+            QWidget::setTabOrder(m_order[i - 1], m_order[i]);
+    }
+
+private:
+    void Prepare(QComboBox* combo, int nID, int widthUnits)
+    {
+        combo->setObjectName(Id(nID));
+        combo->setEditable(false);
+        combo->setMinimumWidth(m_du.X(widthUnits));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        Order(combo);
+    }
+
+    void Order(QWidget* widget) { m_order.push_back(widget); }
+
+    const DialogUnits& m_du;
+    std::vector<QWidget*> m_order;
+};
+
+// The columns of every group: label and control; the label and edit of a
+// right or left padding, which the wider controls above them span over;
+// the contrast of the colour on the left; a gap; the right-hand label and
+// control; the contrast of the colour on the right.
+enum Column { kLabel, kControl, kLabel2, kControl2, kContrast, kGap, kRightLabel, kRightControl, kRightContrast, kColumns };
+constexpr int kWide = kContrast - kControl; // spans the control and the padding columns
+
+QGridLayout* GroupGrid(QGroupBox* group)
+{
+    auto* grid = new QGridLayout(group);
+    grid->setColumnMinimumWidth(kGap, 12);
+    grid->setColumnStretch(kGap, 1);
+    return grid;
+}
+
+// The groups' columns line up: each column is as wide in every group as
+// its widest single-column item in any of them.
+void AlignColumns(std::initializer_list<QGridLayout*> grids)
+{
+    for (int column = 0; column < kColumns; ++column) {
+        int width = 0;
+        for (QGridLayout* grid : grids) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+                grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+                if (col == column && colSpan == 1)
+                    width = std::max(width, grid->itemAt(i)->sizeHint().width());
+            }
+        }
+        for (QGridLayout* grid : grids)
+            grid->setColumnMinimumWidth(column, std::max(width, grid->columnMinimumWidth(column)));
+    }
+    // A grid leaves out the spacing of a column that holds nothing of its
+    // own; an empty widget in every column keeps the spacings alike.
+    for (QGridLayout* grid : grids) {
+        const int row = grid->rowCount();
+        for (int column = 0; column < kColumns; ++column) {
+            auto* keeper = new QWidget(grid->parentWidget());
+            keeper->setFixedSize(0, 0);
+            grid->addWidget(keeper, row, column);
+        }
+    }
+}
+
+} // namespace
+
+void CStylePage::BuildControls()
+{
+    const DialogUnits du(font());
+    Builder b(du);
+
+    auto* general = new QGroupBox(QStringLiteral("General"), this);
+    auto* main = new QGroupBox(QStringLiteral("Main Menu"), this);
+    auto* sub = new QGroupBox(QStringLiteral("Sub Menu"), this);
+    QGridLayout* g = GroupGrid(general);
+    QGridLayout* m = GroupGrid(main);
+    QGridLayout* s = GroupGrid(sub);
+    QWidget* box = nullptr;
+
+    // General: font, animation, border, alignment, border width,
+    // breakpoint, event.
+    m_pFontName = b.FontList(general, 5043, 90);
+    g->addWidget(b.Label(general, QStringLiteral("Font name:"), m_pFontName), 0, kLabel);
+    g->addWidget(m_pFontName, 0, kControl, 1, kWide);
+    QComboBox* animation = b.List(general, 5044, 90);
+    QLabel* animationLabel = b.Label(general, QStringLiteral("Animation:"), animation);
+    g->addWidget(animationLabel, 0, kRightLabel);
+    g->addWidget(animation, 0, kRightControl);
+    // The animation is kept but not offered: hidden and disabled, like its label.
+    for (QWidget* w : {static_cast<QWidget*>(animation), static_cast<QWidget*>(animationLabel)}) {
+        w->setEnabled(false);
+        w->setVisible(false);
+    }
+
+    CColorPicker* border = b.Picker(general, 156, QStringLiteral("Border"), 90);
+    g->addWidget(b.Label(general, QStringLiteral("Border:"), border), 1, kLabel);
+    g->addWidget(border, 1, kControl, 1, kWide);
+    QComboBox* textAlign = b.List(general, 5045, 90);
+    g->addWidget(b.Label(general, QStringLiteral("Text alignment:"), textAlign), 1, kRightLabel);
+    g->addWidget(textAlign, 1, kRightControl);
+
+    QLineEdit* borderWidth = b.SpinEdit(general, 733, 734, &box);
+    g->addWidget(b.Label(general, QStringLiteral("Border width:"), borderWidth), 2, kLabel);
+    g->addWidget(box, 2, kControl, 1, kWide);
+    QLineEdit* breakpoint = b.SpinEdit(general, 172, 732, &box);
+    g->addWidget(b.Label(general, QStringLiteral("Breakpoint:"), breakpoint), 2, kRightLabel);
+    g->addWidget(box, 2, kRightControl);
+
+    QComboBox* event = b.List(general, 158, 85);
+    g->addWidget(b.Label(general, QStringLiteral("Event:"), event), 3, kLabel);
+    g->addWidget(event, 3, kControl, 1, kWide);
+
+    // Main menu: colours with the text's contrast, icon offset, font size,
+    // paddings, font style.
+    CColorPicker* background = b.Picker(main, 155, QStringLiteral("Background"), 90);
+    m->addWidget(b.Label(main, QStringLiteral("Background:"), background), 0, kLabel);
+    m->addWidget(background, 0, kControl, 1, kWide);
+    CColorPicker* text = b.Picker(main, 152, QStringLiteral("Text"), 90);
+    m->addWidget(b.Label(main, QStringLiteral("Text:"), text), 1, kLabel);
+    m->addWidget(text, 1, kControl, 1, kWide);
+    m_pContrastMain = new CContrastBadge(main);
+    m_pContrastMain->setObjectName(QStringLiteral("contrastMain"));
+    m->addWidget(m_pContrastMain, 1, kContrast);
+    QLineEdit* iconOffset = b.SpinEdit(main, 173, 735, &box);
+    m->addWidget(b.Label(main, QStringLiteral("Icon offset:"), iconOffset), 0, kRightLabel);
+    m->addWidget(box, 0, kRightControl);
+
+    m_pFontSize = b.List(main, 5042, 40);
+    m->addWidget(b.Label(main, QStringLiteral("Font size:"), m_pFontSize), 2, kLabel);
+    m->addWidget(m_pFontSize, 2, kControl, Qt::AlignLeft);
+
+    QLineEdit* paddingTop = b.SpinEdit(main, 721, 718, &box);
+    m->addWidget(b.Label(main, QStringLiteral("Padding top:"), paddingTop), 3, kLabel);
+    m->addWidget(box, 3, kControl);
+    QLineEdit* paddingRight = b.SpinEdit(main, 169, 723, &box);
+    m->addWidget(b.Label(main, QStringLiteral("&Right:"), paddingRight), 3, kLabel2);
+    m->addWidget(box, 3, kControl2);
+    QLineEdit* paddingBottom = b.SpinEdit(main, 162, 724, &box);
+    m->addWidget(b.Label(main, QStringLiteral("Padding bottom:"), paddingBottom), 4, kLabel);
+    m->addWidget(box, 4, kControl);
+    QLineEdit* paddingLeft = b.SpinEdit(main, 720, 719, &box);
+    m->addWidget(b.Label(main, QStringLiteral("&Left:"), paddingLeft), 4, kLabel2);
+    m->addWidget(box, 4, kControl2);
+
+    auto* mainChecks = new QHBoxLayout;
+    mainChecks->addWidget(b.Check(main, 5047, QStringLiteral("Bold")));
+    mainChecks->addWidget(b.Check(main, 5048, QStringLiteral("Italic")));
+    mainChecks->addStretch(1);
+    m->addLayout(mainChecks, 3, kRightControl);
+    m->addWidget(b.Check(main, 5049, QStringLiteral("Underline")), 4, kRightControl);
+
+    // The sub-menu's style checks come next in the tab order, before its
+    // size, alignment, radius, colours and paddings.
+    auto* subChecks = new QHBoxLayout;
+    subChecks->addWidget(b.Check(sub, 5050, QStringLiteral("Bold")));
+    subChecks->addWidget(b.Check(sub, 5051, QStringLiteral("Italic")));
+    subChecks->addStretch(1);
+    s->addLayout(subChecks, 4, kRightControl);
+    s->addWidget(b.Check(sub, 5052, QStringLiteral("Underline")), 5, kRightControl);
+
+    m_pSubFontSize = b.List(sub, 5046, 40);
+    s->addWidget(b.Label(sub, QStringLiteral("Font size:"), m_pSubFontSize), 2, kLabel);
+    s->addWidget(m_pSubFontSize, 2, kControl, Qt::AlignLeft);
+    QComboBox* subAlign = b.List(sub, 5053, 90);
+    s->addWidget(b.Label(sub, QStringLiteral("Alignment:"), subAlign), 2, kRightLabel);
+    s->addWidget(subAlign, 2, kRightControl);
+    QLineEdit* radius = b.SpinEdit(sub, 730, 731, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("Border radius:"), radius), 3, kLabel);
+    s->addWidget(box, 3, kControl);
+
+    CColorPicker* subBackground = b.Picker(sub, 159, QStringLiteral("Background"), 90);
+    s->addWidget(b.Label(sub, QStringLiteral("Background:"), subBackground), 0, kLabel);
+    s->addWidget(subBackground, 0, kControl, 1, kWide);
+    CColorPicker* subText = b.Picker(sub, 153, QStringLiteral("Text"), 90);
+    s->addWidget(b.Label(sub, QStringLiteral("Text:"), subText), 1, kLabel);
+    s->addWidget(subText, 1, kControl, 1, kWide);
+    m_pContrastSub = new CContrastBadge(sub);
+    m_pContrastSub->setObjectName(QStringLiteral("contrastSub"));
+    s->addWidget(m_pContrastSub, 1, kContrast);
+
+    QLineEdit* subTop = b.SpinEdit(sub, 722, 725, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("Padding top:"), subTop), 4, kLabel);
+    s->addWidget(box, 4, kControl);
+    QLineEdit* subRight = b.SpinEdit(sub, 170, 726, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("&Right:"), subRight), 4, kLabel2);
+    s->addWidget(box, 4, kControl2);
+    QLineEdit* subBottom = b.SpinEdit(sub, 171, 727, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("Padding bottom:"), subBottom), 5, kLabel);
+    s->addWidget(box, 5, kControl);
+    QLineEdit* subLeft = b.SpinEdit(sub, 728, 729, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("&Left:"), subLeft), 5, kLabel2);
+    s->addWidget(box, 5, kControl2);
+
+    CColorPicker* hoverBackground = b.Picker(sub, 160, QStringLiteral("Background"), 90);
+    s->addWidget(hoverBackground, 0, kRightControl);
+    CColorPicker* hoverText = b.Picker(sub, 161, QStringLiteral("Text"), 90);
+    s->addWidget(hoverText, 1, kRightControl);
+    m_pContrastSubHover = new CContrastBadge(sub);
+    m_pContrastSubHover->setObjectName(QStringLiteral("contrastSubHover"));
+    s->addWidget(m_pContrastSubHover, 1, kRightContrast);
+    s->addWidget(b.Label(sub, QStringLiteral("Hover:"), hoverBackground), 0, kRightLabel);
+    s->addWidget(b.Label(sub, QStringLiteral("Hover:"), hoverText), 1, kRightLabel);
+
+    b.ApplyTabOrder();
+    AlignColumns({g, m, s});
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(general);
+    page->addWidget(main);
+    page->addWidget(sub);
+    page->addStretch(1);
+
+    for (CColorPicker* picker : {border, background, text, subBackground, subText, hoverBackground, hoverText})
+        connect(picker, &CColorPicker::PickerMessage, this, &CStylePage::OnPickerMessage);
+}

@@ -1,0 +1,589 @@
+// The Style page: its controls, their order, the exchange with its members
+// in both directions, and what the user sees of the colours' contrast.
+#include "style/style_page.h"
+
+#include "core/sitora_extension.h"
+#include "style/color_messages.h"
+#include "style/color_picker.h"
+#include "style/color_popup.h"
+#include "style/contrast_badge.h"
+#include "style/font_combo.h"
+#include "style/spin_button.h"
+#include "support/widget_test.h"
+#include "tests/style/picker_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace halyard::test;
+
+namespace {
+
+// The settings the property sheet hands to the page, taken from an object.
+struct Settings {
+    COLORREF clrText, clrBackground, clrBorder, clrSubText, clrSubTextHover, clrSubBackground, clrSubBackgroundHover;
+    CString strFontName;
+    int nFontSize;
+    CString strSubFontName;
+    int nSubFontSize, nAnimation;
+    RECT rcPadding, rcSubPadding;
+    int bBold, bItalic, bSubBold, bSubItalic, bUnderline, bSubUnderline;
+    int nBorderRadius, nTextAlign, nBreakpoint, nSubTextAlign, nBorderWidth, nIconOffset, nEvent;
+
+    bool operator==(const Settings&) const = default;
+};
+
+Settings FromObject(const CSitoraExtension& o)
+{
+    return {o.m_clrText, o.m_clrBackground, o.m_clrBorder, o.m_clrSubText, o.m_clrSubTextHover, o.m_clrSubBackground,
+            o.m_clrSubBackgroundHover, o.m_strFontName, o.m_nFontSize, o.m_strSubFontName, o.m_nSubFontSize,
+            o.m_nAnimation, o.m_rcPadding, o.m_rcSubPadding, o.m_bBold, o.m_bItalic, o.m_bSubBold, o.m_bSubItalic,
+            o.m_bUnderline, o.m_bSubUnderline, o.m_nBorderRadius, o.m_nTextAlign, o.m_nBreakpoint, o.m_nSubTextAlign,
+            o.m_nBorderWidth, o.m_nIconOffset, o.m_nEvent};
+}
+
+void CopyIn(CStylePage& p, const Settings& s)
+{
+    p.m_clrText = s.clrText;
+    p.m_clrBackground = s.clrBackground;
+    p.m_clrBorder = s.clrBorder;
+    p.m_clrSubText = s.clrSubText;
+    p.m_clrSubTextHover = s.clrSubTextHover;
+    p.m_clrSubBackground = s.clrSubBackground;
+    p.m_clrSubBackgroundHover = s.clrSubBackgroundHover;
+    p.m_strFontName = s.strFontName;
+    p.m_nFontSize = s.nFontSize;
+    p.m_strSubFontName = s.strSubFontName;
+    p.m_nSubFontSize = s.nSubFontSize;
+    p.m_nAnimation = s.nAnimation;
+    p.m_rcPadding = s.rcPadding;
+    p.m_rcSubPadding = s.rcSubPadding;
+    p.m_bBold = s.bBold;
+    p.m_bItalic = s.bItalic;
+    p.m_bSubBold = s.bSubBold;
+    p.m_bSubItalic = s.bSubItalic;
+    p.m_bUnderline = s.bUnderline;
+    p.m_bSubUnderline = s.bSubUnderline;
+    p.m_nBorderRadius = s.nBorderRadius;
+    p.m_nTextAlign = s.nTextAlign;
+    p.m_nBreakpoint = s.nBreakpoint;
+    p.m_nSubTextAlign = s.nSubTextAlign;
+    p.m_nBorderWidth = s.nBorderWidth;
+    p.m_nIconOffset = s.nIconOffset;
+    p.m_nEvent = s.nEvent;
+}
+
+Settings FromPage(const CStylePage& p)
+{
+    return {p.m_clrText, p.m_clrBackground, p.m_clrBorder, p.m_clrSubText, p.m_clrSubTextHover, p.m_clrSubBackground,
+            p.m_clrSubBackgroundHover, p.m_strFontName, p.m_nFontSize, p.m_strSubFontName, p.m_nSubFontSize,
+            p.m_nAnimation, p.m_rcPadding, p.m_rcSubPadding, p.m_bBold, p.m_bItalic, p.m_bSubBold, p.m_bSubItalic,
+            p.m_bUnderline, p.m_bSubUnderline, p.m_nBorderRadius, p.m_nTextAlign, p.m_nBreakpoint, p.m_nSubTextAlign,
+            p.m_nBorderWidth, p.m_nIconOffset, p.m_nEvent};
+}
+
+Settings DefaultSettings()
+{
+    CSitoraExtension object;
+    return FromObject(object);
+}
+
+// A page in a window of its own, as the sheet holds it.
+struct PageHost {
+    explicit PageHost(const Settings& settings) : window(std::make_unique<QWidget>()), page(new CStylePage(window.get()))
+    {
+        CopyIn(*page, settings);
+        window->setWindowTitle(QStringLiteral("Halyard"));
+    }
+    ~PageHost()
+    {
+        CloseLeftoverModals();
+        DeleteLeftovers();
+    }
+
+    void Show()
+    {
+        window->resize(page->sizeHint().expandedTo(QSize(400, 300)));
+        page->resize(window->size());
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <class T = QWidget>
+    T* Control(int nID) const
+    {
+        T* control = page->findChild<T*>(QString::number(nID));
+        EXPECT_NE(control, nullptr) << nID;
+        return control;
+    }
+
+    std::unique_ptr<QWidget> window;
+    CStylePage* page;
+};
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+QLabel* LabelOf(const QWidget* page, const QWidget* control)
+{
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->buddy() == control)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(StylePage, ControlsOfTheTemplate)
+{
+    PageHost host(DefaultSettings());
+    CStylePage& page = *host.page;
+    EXPECT_EQ(page.objectName(), QStringLiteral("31288"));
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Style"));
+    page.OnInitDialog();
+
+    enum Kind { kList, kFonts, kPicker, kEdit, kCheck };
+    struct Case {
+        int id;
+        Kind kind;
+        const char* label; // or the text of a check box, a picker's own text
+        std::vector<const char*> entries = {};
+        int spin = 0;
+        int upper = 0;
+    };
+    const std::vector<const char*> sizes = {"6", "7", "8", "9", "10", "11", "12", "14", "16", "18",
+                                            "20", "22", "24", "26", "28", "36", "48", "72"};
+    const std::vector<const char*> alignments = {"left", "center", "right"};
+    const Case cases[] = {
+        {5043, kFonts, "Font name:"},
+        {5044, kList, "Animation:", {"none", "slide"}},
+        {156, kPicker, "Border:"},
+        {5045, kList, "Text alignment:", alignments},
+        {733, kEdit, "Border width:", {}, 734, 99},
+        {172, kEdit, "Breakpoint:", {}, 732, 9999},
+        {158, kList, "Event:", {"onmouseover", "onclick"}},
+        {155, kPicker, "Background:"},
+        {152, kPicker, "Text:"},
+        {173, kEdit, "Icon offset:", {}, 735, 99},
+        {5042, kList, "Font size:", sizes},
+        {721, kEdit, "Padding top:", {}, 718, 99},
+        {169, kEdit, "&Right:", {}, 723, 99},
+        {162, kEdit, "Padding bottom:", {}, 724, 99},
+        {720, kEdit, "&Left:", {}, 719, 99},
+        {5047, kCheck, "Bold"},
+        {5048, kCheck, "Italic"},
+        {5049, kCheck, "Underline"},
+        {5050, kCheck, "Bold"},
+        {5051, kCheck, "Italic"},
+        {5052, kCheck, "Underline"},
+        {5046, kList, "Font size:", sizes},
+        {5053, kList, "Alignment:", alignments},
+        {730, kEdit, "Border radius:", {}, 731, 99},
+        {159, kPicker, "Background:"},
+        {153, kPicker, "Text:"},
+        {722, kEdit, "Padding top:", {}, 725, 99},
+        {170, kEdit, "&Right:", {}, 726, 99},
+        {171, kEdit, "Padding bottom:", {}, 727, 99},
+        {728, kEdit, "&Left:", {}, 729, 99},
+        {160, kPicker, "Hover:"},
+        {161, kPicker, "Hover:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        QWidget* control = host.Control(c.id);
+        ASSERT_NE(control, nullptr);
+        const QString label = QString::fromLatin1(c.label);
+        if (c.kind == kCheck) {
+            ASSERT_NE(qobject_cast<QCheckBox*>(control), nullptr);
+            EXPECT_EQ(static_cast<QCheckBox*>(control)->text(), label);
+            EXPECT_EQ(LabelOf(&page, control), nullptr);
+            continue;
+        }
+        QLabel* buddy = LabelOf(&page, control);
+        ASSERT_NE(buddy, nullptr);
+        EXPECT_EQ(buddy->text(), label);
+        EXPECT_EQ(control->accessibleName(), QString(label).remove(QLatin1Char('&')));
+        switch (c.kind) {
+        case kList: {
+            auto* combo = qobject_cast<QComboBox*>(control);
+            ASSERT_NE(combo, nullptr);
+            EXPECT_FALSE(combo->isEditable());
+            std::vector<std::string> texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts.push_back(combo->itemText(i).toStdString());
+            EXPECT_EQ(texts, std::vector<std::string>(c.entries.begin(), c.entries.end()));
+            break;
+        }
+        case kFonts:
+            EXPECT_NE(qobject_cast<CFontCombo*>(control), nullptr);
+            EXPECT_GT(static_cast<QComboBox*>(control)->count(), 0);
+            break;
+        case kPicker:
+            EXPECT_TRUE(control->inherits("CColorPicker"));
+            break;
+        case kEdit: {
+            ASSERT_NE(qobject_cast<QLineEdit*>(control), nullptr);
+            auto* spin = host.Control<CSpinButtonCtrl>(c.spin);
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->GetBuddy(), control);
+            EXPECT_EQ(spin->GetLower(), 0);
+            EXPECT_EQ(spin->GetUpper(), c.upper);
+            break;
+        }
+        case kCheck:
+            break;
+        }
+    }
+
+    // The animation list is kept but hidden and disabled, like its label.
+    QWidget* animation = host.Control(5044);
+    EXPECT_FALSE(animation->isEnabled());
+    EXPECT_FALSE(animation->isVisibleTo(&page));
+    EXPECT_FALSE(LabelOf(&page, animation)->isEnabled());
+    EXPECT_FALSE(LabelOf(&page, animation)->isVisibleTo(&page));
+
+    // The pickers' own texts, never shown.
+    const std::pair<int, const char*> pickerTexts[] = {{156, "Border"}, {155, "Background"}, {152, "Text"}, {159, "Background"},
+                                                       {153, "Text"}, {160, "Background"}, {161, "Text"}};
+    for (const auto& [id, text] : pickerTexts)
+        EXPECT_EQ(host.Control<QPushButton>(id)->text(), QString::fromLatin1(text)) << id;
+
+    // Three groups, stacked from top to bottom.
+    const auto groups = page.findChildren<QGroupBox*>();
+    ASSERT_EQ(groups.size(), 3);
+    host.Show();
+    std::vector<std::pair<int, QString>> stacked;
+    for (QGroupBox* group : groups)
+        stacked.emplace_back(group->y(), group->title());
+    std::sort(stacked.begin(), stacked.end());
+    EXPECT_EQ(stacked[0].second, QStringLiteral("General"));
+    EXPECT_EQ(stacked[1].second, QStringLiteral("Main Menu"));
+    EXPECT_EQ(stacked[2].second, QStringLiteral("Sub Menu"));
+    // The right-hand column lines up across the groups.
+    const int right = host.Control(5045)->mapTo(&page, QPoint()).x();
+    for (int id : {173, 5053, 160, 161})
+        EXPECT_EQ(host.Control(id)->mapTo(&page, QPoint()).x(), right) << id;
+    const int left = host.Control(5043)->mapTo(&page, QPoint()).x();
+    for (int id : {156, 155, 5042, 721, 159, 5046, 730, 722})
+        EXPECT_EQ(host.Control(id)->mapTo(&page, QPoint()).x(), left) << id;
+}
+
+TEST(StylePage, TabOrderOfTheTemplate)
+{
+    PageHost host(DefaultSettings());
+    host.Show();
+    const std::vector<QString> expected = [] {
+        std::vector<QString> ids;
+        for (int id : {5043, 156, 5045, 733, 172, 158, 155, 152, 173, 5042, 721, 169, 162, 720, 5047, 5048, 5049, 5050,
+                       5051, 5052, 5046, 5053, 730, 159, 153, 722, 170, 171, 728, 160, 161})
+            ids.push_back(QString::number(id));
+        return ids;
+    }();
+    host.Control(5043)->setFocus(Qt::TabFocusReason);
+    std::vector<QString> visited{FocusName()};
+    for (size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(FocusName());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST(StylePage, RoundTripOfTheDefaultMenu)
+{
+    const Settings defaults = DefaultSettings();
+
+    // A page that was never opened keeps what it was given.
+    {
+        PageHost host(defaults);
+        EXPECT_TRUE(host.page->OnKillActive());
+        EXPECT_FALSE(host.page->IsCreated());
+        EXPECT_EQ(FromPage(*host.page), defaults);
+        EXPECT_EQ(host.Control<QLineEdit>(172)->text(), QString());
+    }
+    // Opened and left untouched: every member comes back unchanged.
+    PageHost host(defaults);
+    host.Show();
+    EXPECT_TRUE(host.page->IsCreated());
+    EXPECT_EQ(host.Control<QLineEdit>(172)->text(), QStringLiteral("480"));
+    EXPECT_EQ(host.Control<QLineEdit>(721)->text(), QStringLiteral("10"));
+    EXPECT_EQ(host.Control<QLineEdit>(170)->text(), QStringLiteral("15"));
+    EXPECT_EQ(host.Control<QComboBox>(5042)->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(host.Control<CColorPicker>(159)->GetColor(), 0xCA8B42u);
+    EXPECT_TRUE(host.page->OnKillActive());
+    EXPECT_EQ(FromPage(*host.page), defaults);
+    EXPECT_TRUE(host.page->Exchange(true));
+    EXPECT_EQ(FromPage(*host.page), defaults);
+}
+
+TEST(StylePage, ExchangeCases)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Settings&)> given;      // changes to the defaults before the page opens
+        std::function<void(PageHost&)> act;        // what the user does
+        std::function<void(Settings&)> expected;   // changes to what was given
+    };
+    auto type = [](PageHost& host, int id, const QString& text) {
+        auto* edit = host.Control<QLineEdit>(id);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    const Case cases[] = {
+        {"a font size that is not in the list",
+         [](Settings& s) { s.nFontSize = 13; s.nSubFontSize = 100; },
+         [](PageHost& host) {
+             EXPECT_EQ(host.Control<QComboBox>(5042)->currentIndex(), -1);
+             EXPECT_EQ(host.Control<QComboBox>(5046)->currentIndex(), -1);
+         },
+         nullptr},
+        {"list indices out of range come back as -1",
+         [](Settings& s) { s.nTextAlign = 3; s.nSubTextAlign = -5; s.nEvent = 2; s.nAnimation = 9; },
+         [](PageHost& host) {
+             for (int id : {5045, 5053, 158, 5044})
+                 EXPECT_EQ(host.Control<QComboBox>(id)->currentIndex(), -1) << id;
+         },
+         [](Settings& s) { s.nTextAlign = -1; s.nSubTextAlign = -1; s.nEvent = -1; s.nAnimation = -1; }},
+        {"the hidden animation list passes its value through",
+         [](Settings& s) { s.nAnimation = 0; }, nullptr, nullptr},
+        {"numbers outside the spins' ranges are taken as typed",
+         nullptr,
+         [&](PageHost& host) { type(host, 172, QStringLiteral("12000")); type(host, 721, QStringLiteral("-3")); },
+         [](Settings& s) { s.nBreakpoint = 12000; s.rcPadding.top = -3; }},
+        {"the breakpoint spin stops at 9999, without a separator",
+         [](Settings& s) { s.nBreakpoint = 9998; },
+         [](PageHost& host) {
+             QTest::keyClick(host.Control(172), Qt::Key_Up);
+             QTest::keyClick(host.Control(172), Qt::Key_Up);
+             EXPECT_EQ(host.Control<QLineEdit>(172)->text(), QStringLiteral("9999"));
+         },
+         [](Settings& s) { s.nBreakpoint = 9999; }},
+        {"every edit, check and list the user changes",
+         nullptr,
+         [&](PageHost& host) {
+             const std::pair<int, const char*> edits[] = {{733, "2"}, {730, "6"}, {173, "7"}, {162, "11"}, {720, "12"}, {169, "13"},
+                                                          {721, "14"}, {171, "21"}, {728, "22"}, {170, "23"}, {722, "24"}};
+             for (const auto& [id, text] : edits)
+                 type(host, id, QString::fromLatin1(text));
+             for (int id : {5047, 5048, 5049, 5050, 5051, 5052})
+                 QTest::mouseClick(host.Control(id), Qt::LeftButton);
+             host.Control<QComboBox>(5045)->setCurrentIndex(2);
+             host.Control<QComboBox>(5053)->setCurrentIndex(1);
+             host.Control<QComboBox>(158)->setCurrentIndex(1);
+         },
+         [](Settings& s) {
+             s.nBorderWidth = 2;
+             s.nBorderRadius = 6;
+             s.nIconOffset = 7;
+             s.rcPadding = RECT{12, 14, 13, 11};
+             s.rcSubPadding = RECT{22, 24, 23, 21};
+             s.bBold = s.bItalic = s.bUnderline = s.bSubBold = s.bSubItalic = s.bSubUnderline = 1;
+             s.nTextAlign = 2;
+             s.nSubTextAlign = 1;
+             s.nEvent = 1;
+         }},
+        {"flags other than 0 and 1 come back as 1",
+         [](Settings& s) { s.bBold = 5; s.bSubItalic = -1; },
+         nullptr,
+         [](Settings& s) { s.bBold = 1; s.bSubItalic = 1; }},
+        {"no colour, and the sub-menu font name, pass through",
+         [](Settings& s) { s.clrBorder = 0xFF000000; s.strSubFontName = CString(u"Not A Face"); },
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings given = DefaultSettings();
+        if (c.given)
+            c.given(given);
+        PageHost host(given);
+        host.Show();
+        if (c.act)
+            c.act(host);
+        EXPECT_TRUE(host.page->OnKillActive());
+        Settings expected = given;
+        if (c.expected)
+            c.expected(expected);
+        EXPECT_EQ(FromPage(*host.page), expected);
+    }
+}
+
+TEST(StylePage, AnEditWithoutAnIntegerBlocksLeaving)
+{
+    for (const char* bad : {"abc", "", "1.5", "99999999999", "4 5"}) {
+        SCOPED_TRACE(bad);
+        const Settings defaults = DefaultSettings();
+        PageHost host(defaults);
+        host.Show();
+        // 169 comes third in the exchange: 162 and 720 are written before it.
+        auto* right = host.Control<QLineEdit>(169);
+        right->setText(QString::fromLatin1(bad));
+        host.Control<QLineEdit>(162)->setText(QStringLiteral("31"));
+        host.Control<QLineEdit>(721)->setText(QStringLiteral("32"));
+        host.Control(5043)->setFocus();
+
+        QString message;
+        ModalStep step(QString::fromLatin1(CDataExchange::kMessageName), [&](QWidget* box) {
+            message = static_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_FALSE(host.page->OnKillActive());
+        EXPECT_TRUE(step.Ran());
+        EXPECT_EQ(message, QStringLiteral("Please enter an integer."));
+        EXPECT_EQ(host.page->focusWidget(), right);
+        EXPECT_EQ(right->selectedText(), right->text());
+        EXPECT_EQ(host.page->m_rcPadding.bottom, 31);
+        EXPECT_EQ(host.page->m_rcPadding.top, defaults.rcPadding.top) << "not reached";
+
+        // Corrected, the page can be left.
+        right->setText(QStringLiteral("16"));
+        EXPECT_TRUE(host.page->OnKillActive());
+        EXPECT_EQ(host.page->m_rcPadding.right, 16);
+        EXPECT_EQ(host.page->m_rcPadding.top, 32);
+    }
+}
+
+TEST(StylePage, PickingAFontOrASizeTakesItAtOnce)
+{
+    PageHost host(DefaultSettings());
+    host.Show();
+    auto* size = host.Control<QComboBox>(5042);
+    size->setFocus();
+    QTest::keyClick(size, Qt::Key_End);
+    EXPECT_EQ(size->currentText(), QStringLiteral("72"));
+    EXPECT_EQ(host.page->m_nFontSize, 72) << "before any exchange";
+    auto* subSize = host.Control<QComboBox>(5046);
+    subSize->setFocus();
+    QTest::keyClick(subSize, Qt::Key_Home);
+    EXPECT_EQ(host.page->m_nSubFontSize, 6);
+
+    auto* fonts = host.Control<QComboBox>(5043);
+    fonts->setFocus();
+    QTest::keyClick(fonts, Qt::Key_End);
+    EXPECT_EQ(host.page->m_strFontName.View(), fonts->itemText(fonts->count() - 1).toStdU16String());
+
+    // A selection the program makes is no pick.
+    size->setCurrentIndex(0);
+    EXPECT_EQ(host.page->m_nFontSize, 72);
+}
+
+TEST(StylePage, FontNameSelection)
+{
+    struct Case {
+        const char16_t* stored;
+        bool withArial;       // an "Arial" entry in the list
+        const char* selected; // nothing for none
+    };
+    const Case cases[] = {
+        {u"Liberation Sans", false, "Liberation Sans"},
+        {u"liberation s", false, "Liberation Sans"}, // the first entry that begins with it
+        {u"No Such Face", true, "Arial"},
+        {u"No Such Face", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.stored).toStdString());
+        Settings settings = DefaultSettings();
+        settings.strFontName = CString(c.stored);
+        PageHost host(settings);
+        auto* fonts = host.Control<CFontCombo>(5043);
+        fonts->Fill();
+        ASSERT_EQ(fonts->findText(QStringLiteral("Arial")), -1) << "the machine has no face of that name";
+        if (c.withArial)
+            fonts->addItem(QStringLiteral("Arial"));
+        host.Show();
+        if (c.selected != nullptr)
+            EXPECT_EQ(fonts->currentText(), QString::fromLatin1(c.selected));
+        else
+            EXPECT_EQ(fonts->currentIndex(), -1);
+        EXPECT_TRUE(host.page->OnKillActive());
+        EXPECT_EQ(host.page->m_strFontName.View(), std::u16string_view(c.stored)) << "kept unless the user picks";
+    }
+}
+
+TEST(StylePage, MnemonicsReachTheirEdits)
+{
+    PageHost host(DefaultSettings());
+    host.Show();
+    host.Control(5043)->setFocus();
+    std::set<QString> reached;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        reached.insert(FocusName());
+    }
+    EXPECT_EQ(reached, (std::set<QString>{QStringLiteral("169"), QStringLiteral("170")}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(FocusName() == QStringLiteral("720") || FocusName() == QStringLiteral("728")) << FocusName().toStdString();
+}
+
+TEST(StylePage, ContrastOfTheTextColours)
+{
+    PageHost host(DefaultSettings());
+    host.Show();
+    auto* main = host.page->findChild<CContrastBadge*>(QStringLiteral("contrastMain"));
+    auto* sub = host.page->findChild<CContrastBadge*>(QStringLiteral("contrastSub"));
+    auto* hover = host.page->findChild<CContrastBadge*>(QStringLiteral("contrastSubHover"));
+    ASSERT_TRUE(main && sub && hover);
+    EXPECT_EQ(main->Text(), QStringLiteral("14.8:1"));
+    EXPECT_FALSE(main->IsWarning());
+    EXPECT_EQ(sub->Text(), QStringLiteral("3.6:1"));
+    EXPECT_TRUE(sub->IsWarning());
+    EXPECT_TRUE(sub->findChild<QLabel*>(QStringLiteral("warning"))->isVisible());
+    EXPECT_TRUE(sub->toolTip().contains(QStringLiteral("fails WCAG 2 level AA")));
+    EXPECT_EQ(hover->Text(), QStringLiteral("3.6:1"));
+    EXPECT_TRUE(hover->IsWarning());
+    SaveGrab(host.window.get(), QStringLiteral("style_page"));
+
+    // From the keyboard alone: the sub-menu text's button opens its popup;
+    // the figures follow the colour under the keys, and go back when the
+    // popup is cancelled.
+    auto* subText = host.Control<CColorPicker>(153);
+    subText->setFocus();
+    QTest::keyClick(subText, Qt::Key_Down, Qt::AltModifier);
+    auto* popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Right); // the custom box: the starting colour
+    QTest::keyClick(popup, Qt::Key_Right); // cell 0, black
+    EXPECT_EQ(sub->Text(), QStringLiteral("5.8:1"));
+    EXPECT_FALSE(sub->IsWarning());
+    {
+        // The page with its popup open, as one picture.
+        const QPoint offset = popup->mapToGlobal(QPoint()) - host.window->mapToGlobal(QPoint());
+        const QImage page = host.window->grab().toImage();
+        QImage picture(page.size().expandedTo(QSize(offset.x() + popup->width(), offset.y() + popup->height())), QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, page);
+        painter.drawImage(offset, popup->grab().toImage());
+        painter.end();
+        picture.save(QStringLiteral(HALYARD_BINARY_DIR "/editor-screenshots/style_page_popup_open.png"));
+    }
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(sub->Text(), QStringLiteral("3.6:1"));
+
+    // Accepting a colour changes the figures for good.
+    subText->setFocus();
+    QTest::keyClick(subText, Qt::Key_Space);
+    popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Left); // the custom box
+    QTest::keyClick(popup, Qt::Key_Left); // cell 139, Sea Shell
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(subText->GetColor(), 0x00EEF5FFu);
+    EXPECT_EQ(sub->Text(), QStringLiteral("3.4:1"));
+    EXPECT_TRUE(sub->IsWarning());
+    EXPECT_TRUE(host.page->OnKillActive());
+    EXPECT_EQ(host.page->m_clrSubText, 0x00EEF5FFu);
+}
