@@ -2,6 +2,8 @@
 
 #include "host/command_support.h"
 #include "host/extension_module.h"
+#include "host/icon_subset.h"
+#include "host/noscript_style.h"
 #include "host/project_file.h"
 #include "host/published_page.h"
 #include "host/supplied_files.h"
@@ -183,7 +185,16 @@ int RunPublish(const Arguments& args)
     page.css = Utf8(object->GetCSS());
     for (const int width : widths)
         page.breakpoints.push_back({width, Utf8(object->GetBreakPointCSS(0, 0, width, 0))});
+    page.noscriptStyle = NoscriptStyle(page.css);
     page.html = Utf8(object->GetHtml(u""));
+    if (!page.iconStylesPath.empty()) {
+        // The page loads only the icons it shows; the whole font stays beside them.
+        try {
+            page.iconStylesPath = SupplyIconSubset(dir, page.iconStylesPath, id, ReplaceIdToken(page.html, id));
+        } catch (const ProjectError& error) {
+            ReportWarning(std::string(error.what()) + "; the page loads the whole icon font");
+        }
+    }
     page.readyScript = Utf8(object->GetDocumentReadyScript());
     const fs::path index = dir / "index.html";
     WriteFileAtomically(index, ComposePage(page));

@@ -55,7 +55,7 @@ std::string ComposePage(const PageParts& p)
         page += ReplaceIdToken(breakpoint.css, p.id);
         page += "}\r\n";
     }
-    page += "</style>\n</head>\n<body>\n";
+    page += "</style>\n" + ReplaceIdToken(p.noscriptStyle, p.id) + "</head>\n<body>\n";
     page += "<div class=\"" + p.id + "-container\">\n" + ReplaceIdToken(p.html, p.id) + "</div>\n";
     page += "<script type=\"text/javascript\">\n$(document).ready(function()\r\n{\r\n";
     page += ReplaceIdToken(p.readyScript, p.id);

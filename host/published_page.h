@@ -20,6 +20,7 @@ struct PageParts {
         std::string css;            // GetBreakPointCSS for that width
     };
     std::vector<Breakpoint> breakpoints;
+    std::string noscriptStyle;      // for visitors without JavaScript; "$ID$" replaced
     std::string html;               // GetHtml
     std::string readyScript;        // GetDocumentReadyScript
 };

@@ -1,40 +1,29 @@
-/* collapse.js: loaded by the page head of every page that holds the menu.
-   It finds every menu bar of the page by its structure and adds what the
-   menu's own ready script leaves out, without changing how a sub-menu
-   looks: the state of each main link for screen readers, keyboard control,
-   a first tap on a touch screen that opens instead of following, closing on
-   a click outside, on the focus leaving the bar and on a change of layout,
-   sub-menu links that navigate although the menu opens on click, and the
-   mark of the link to the page shown. Sub-menus open and close only through
-   the classes that the style sheet and the ready script use ("ID-open" with
-   "ID-open-up" or "ID-open-down"). Plain DOM calls only, so that it works
-   whatever jQuery the page has.
-
-   Whether a menu opens on hover or on click is learnt from the ready script
-   itself: when the pointer enters a main item, a hover menu rewrites the
-   item's classes and a click menu does not; while no pointer has entered
-   yet, a click on a main item that rewrites them tells a click menu too. */
+/* collapse.js adds to each menu bar of the page what its ready script
+   leaves out: screen-reader states, keys, taps, hover intent, closing,
+   sub-menus inside the window, forced colours, links in a click menu, the
+   page shown. It works through the classes the ready script uses, and
+   learns its mode: a hover menu's script rewrites them on entering. */
 (function () {
   'use strict';
-  // A page with several menus loads this file once per menu; one copy serves all.
+  // Loaded once per menu; one copy serves all.
   if (window.halyardCollapse) return;
   window.halyardCollapse = true;
 
-  var KEY_ALIASES = { ' ': 'Space', Spacebar: 'Space', Down: 'ArrowDown', Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape' };
-  var escapeCss = window.CSS && CSS.escape ? CSS.escape : function (text) { return text; };
+  var REST_MS = 300; // hover intent: a rest this long on a neighbour opens it
+  var escapeCss = CSS.escape;
+  var reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  var each = function (list, run) { Array.prototype.forEach.call(list, run); };
 
   var menus = [];
-  var entryOfItem = new WeakMap(); // main <li> -> { menu, item }
+  var itemOf = new WeakMap(); // main <li> -> item
   var observer = new MutationObserver(function (records) { noteClassChanges(records, false); });
-  var watch = null; // { li, written }: the item whose classes an event in progress may rewrite
-  var pointer = { type: '', list: null, item: null, wasOpen: false }; // the last pointerdown
+  var watch = null; // { li, written }: the item an event in progress may rewrite
+  var pointer = {}; // the last pointerdown: { type, list, item, wasOpen }
+  var pointerType = ''; // of the latest pointer event
+  var mouseAt = null; // the latest mouse position
+  var aim = null; // { item, timer }: the mouse heading for item's sub-menu
   var clickInProgress = null;
-  var hoverInProgress = false;
-
-  function onReady(run) {
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run);
-    else run();
-  }
+  var hoverInProgress = null;
 
   function childrenOf(element, tagName, className) {
     return Array.prototype.filter.call(element.children, function (child) {
@@ -42,86 +31,337 @@
     });
   }
 
-  // A menu bar is a list whose id equals its class and whose items hold
-  // lists of class "ID-submenu".
+  // A bar: a list whose id is its class, with "ID-submenu" lists.
   function findMenus() {
-    var found = [];
-    Array.prototype.forEach.call(document.getElementsByTagName('ul'), function (list) {
+    each(document.getElementsByTagName('ul'), function (list) {
       var id = list.id;
       if (!id || list.getAttribute('class') !== id) return;
-      var items = childrenOf(list, 'LI').map(function (li) {
-        var submenu = childrenOf(li, 'UL', id + '-submenu')[0] || null;
-        return { li: li, link: childrenOf(li, 'A')[0], submenu: submenu, links: submenu ? submenuLinks(submenu) : [] };
+      var menu = { list: list, id: id, mode: 'unknown' };
+      menu.items = childrenOf(list, 'LI').map(function (li) {
+        var submenu = childrenOf(li, 'UL', id + '-submenu')[0];
+        var links = submenu ? childrenOf(submenu, 'LI').map(function (sub) { return childrenOf(sub, 'A')[0]; }).filter(Boolean) : [];
+        return { menu: menu, id: id, li: li, link: childrenOf(li, 'A')[0], submenu: submenu, links: links };
       }).filter(function (item) { return item.link; });
-      if (items.some(function (item) { return item.submenu; }))
-        found.push({ list: list, id: id, items: items, mode: 'unknown' });
+      if (menu.items.some(function (item) { return item.submenu; })) menus.push(menu);
     });
-    return found;
   }
 
-  function submenuLinks(submenu) {
-    return childrenOf(submenu, 'LI').map(function (li) { return childrenOf(li, 'A')[0]; }).filter(Boolean);
-  }
-
-  // The menu and main item (null over the bar's own padding) that hold node.
+  // The menu and main item (or null) holding node.
   function locate(node) {
     for (var i = 0; i < menus.length; i++) {
-      var menu = menus[i];
-      if (!node || !menu.list.contains(node)) continue;
-      if (node === menu.list) return { menu: menu, item: null };
-      while (node.parentNode !== menu.list) node = node.parentNode;
-      var entry = entryOfItem.get(node);
-      return { menu: menu, item: entry ? entry.item : null };
+      var list = menus[i].list;
+      if (!node || !list.contains(node)) continue;
+      while (node !== list && node.parentNode !== list) node = node.parentNode;
+      return { menu: menus[i], item: itemOf.get(node) || null };
     }
     return null;
   }
 
-  function isOpen(menu, item) {
-    return item.li.classList.contains(menu.id + '-open');
+  function isOpen(item) {
+    return item.li.classList.contains(item.id + '-open');
   }
 
-  // The side rule of the ready script: up when there is no more room below
-  // the item than above it.
+  // The ready script's rule: up unless there is more room below.
   function opensUp(li) {
-    var height = window.innerHeight || document.documentElement.clientHeight;
     var top = li.getBoundingClientRect().top;
-    return height - top - li.offsetHeight <= top;
+    return innerHeight - top - li.offsetHeight <= top;
   }
 
-  function setOpen(menu, item, open) {
-    var classes = item.li.classList;
+  function setOpen(item, open) {
+    var id = item.id;
     noteClassChanges(observer.takeRecords(), false);
-    classes.remove(menu.id + '-open', menu.id + '-open-up', menu.id + '-open-down');
-    if (open) classes.add(menu.id + '-open', menu.id + (opensUp(item.li) ? '-open-up' : '-open-down'));
+    item.li.classList.remove(id + '-open', id + '-open-up', id + '-open-down');
+    if (open) item.li.classList.add(id + '-open', id + (opensUp(item.li) ? '-open-up' : '-open-down'));
     noteClassChanges(observer.takeRecords(), true);
   }
 
-  function openOnly(menu, item) {
-    menu.items.forEach(function (other) {
-      if (other !== item && isOpen(menu, other)) setOpen(menu, other, false);
+  // Closes every open item but keep, of the menus given or of all.
+  function closeAllBut(keep, among) {
+    (among || menus).forEach(function (menu) {
+      menu.items.forEach(function (item) {
+        if (item !== keep && isOpen(item)) setOpen(item, false);
+      });
     });
-    if (!isOpen(menu, item)) setOpen(menu, item, true);
   }
 
   function closeAll(menu) {
-    menu.items.forEach(function (item) {
-      if (isOpen(menu, item)) setOpen(menu, item, false);
-    });
+    closeAllBut(null, [menu]);
   }
 
-  // Keeps aria-expanded in step with the item's classes, whoever changed
-  // them, and notes whether the ready script rewrote the watched item.
+  function openOnly(item) {
+    closeAllBut(item, [item.menu]);
+    if (!isOpen(item)) setOpen(item, true);
+  }
+
+  // Follows the classes, whoever wrote them: a closed sub-menu inert at
+  // once (its links fade for 0.2 s); an opened one placed, closing all
+  // others. Notes a rewrite of the watched item.
   function noteClassChanges(records, ours) {
+    var opened = [];
     records.forEach(function (record) {
-      var entry = entryOfItem.get(record.target);
-      if (!entry) return;
+      var item = itemOf.get(record.target);
+      if (!item) return;
       if (!ours && watch && watch.li === record.target) watch.written = true;
-      if (entry.item.submenu) entry.item.link.setAttribute('aria-expanded', String(isOpen(entry.menu, entry.item)));
+      var open = isOpen(item);
+      if (open === item.shown) return;
+      item.shown = open;
+      if (!item.submenu) return;
+      item.link.setAttribute('aria-expanded', open);
+      item.submenu.inert = !open;
+      if (open) opened.push(item);
+      else unplace(item);
+    });
+    opened.forEach(function (item) {
+      if (!item.shown) return;
+      closeAllBut(item);
+      place(item);
     });
   }
 
-  function startWatching(li) {
-    watch = { li: li, written: false };
+  // Moves a bubble, centred by the style sheet, into the window (narrowed
+  // when wider) and its arrow back under the item, in the bubble's pixels.
+  function place(item) {
+    var submenu = item.submenu;
+    var style = getComputedStyle(submenu);
+    unplace(item);
+    if (style.position !== 'absolute') return; // the narrow layout's column
+    var view = visualViewport; // the layout viewport without its scroll bar
+    var room = view.width * view.scale;
+    var box = submenu.getBoundingClientRect();
+    var scale = box.width / submenu.offsetWidth;
+    if (box.width > room) {
+      submenu.style.width = room / scale + 'px';
+      box = submenu.getBoundingClientRect();
+    }
+    var shift = box.left < 0 ? -box.left : Math.min(0, room - box.right);
+    if (shift) submenu.style.marginLeft = parseFloat(style.marginLeft) + shift / scale + 'px';
+    var li = item.li.getBoundingClientRect();
+    var reach = Math.max(0, box.width / 2 - (16 + parseFloat(style.borderTopLeftRadius)) * scale);
+    var arrow = Math.max(-reach, Math.min(reach, li.left + li.width / 2 - box.left - shift - box.width / 2));
+    if (Math.abs(arrow) >= 0.5) submenu.style.setProperty('--halyard-arrow', arrow / scale + 'px');
+  }
+
+  function unplace(item) {
+    var style = item.submenu.style;
+    style.width = style.marginLeft = '';
+    style.removeProperty('--halyard-arrow');
+  }
+
+  function prepare(menu) {
+    menu.items.forEach(function (item, index) {
+      itemOf.set(item.li, item);
+      observer.observe(item.li, { attributes: true, attributeFilter: ['class'] });
+      item.shown = isOpen(item);
+      var submenu = item.submenu;
+      if (submenu) {
+        var base = menu.id + '-submenu-' + (index + 1);
+        for (var n = 2, id = base; !submenu.id && document.getElementById(id); n++) id = base + '-' + n;
+        submenu.id = submenu.id || id;
+        item.link.setAttribute('aria-haspopup', 'true');
+        item.link.setAttribute('aria-controls', submenu.id);
+        item.link.setAttribute('aria-expanded', item.shown);
+        submenu.inert = !item.shown;
+        if (item.shown) place(item);
+      }
+      (submenu ? item.links : [item.link]).forEach(function (link) {
+        link.addEventListener('click', function (event) { onLinkClick(menu, event); });
+      });
+    });
+    each(menu.list.querySelectorAll('.main-icon, .sub-icon'), function (icon) { icon.setAttribute('aria-hidden', 'true'); });
+    markCurrentPage(menu);
+    menu.list.addEventListener('keydown', function (event) { onKeyDown(menu, event); });
+    menu.list.addEventListener('focusin', function (event) {
+      // The keyboard on another main link closes what is open.
+      var item = locate(event.target).item;
+      if (!pointer.list && item && event.target === item.link) closeAllBut(item);
+    });
+    menu.list.addEventListener('focusout', function () {
+      // Once the focus lands; a press in the bar is the pointer's business.
+      setTimeout(function () {
+        if (!menu.list.contains(document.activeElement) && pointer.list !== menu.list) closeAll(menu);
+      }, 0);
+    });
+    // Crossing the style sheet's narrow layout closes.
+    var selector = '#' + escapeCss(menu.id) + ' .' + escapeCss(menu.id + '-open') + ' .' + escapeCss(menu.id + '-submenu');
+    each(document.styleSheets, function (sheet) {
+      try {
+        each(sheet.cssRules, function (rule) {
+          each((rule.media && rule.cssRules) || [], function (inner) {
+            if (inner.selectorText === selector) onMediaChange(rule.media.mediaText, function () { closeAll(menu); });
+          });
+        });
+      } catch (error) {
+        // another site's sheet
+      }
+    });
+  }
+
+  function onMediaChange(query, handler) {
+    matchMedia(query).addEventListener('change', handler);
+  }
+
+  // The link to the page shown; its hash counts if it has one.
+  function markCurrentPage(menu) {
+    each(menu.list.getElementsByTagName('a'), function (link) {
+      var href = link.getAttribute('href');
+      var shown = link.href.indexOf('#') < 0 ? location.href.split('#')[0] : location.href;
+      if (href !== null && href !== '' && href !== '#' && link.href === shown) link.setAttribute('aria-current', 'page');
+      else if (link.getAttribute('aria-current') === 'page') link.removeAttribute('aria-current');
+    });
+  }
+
+  function focusMainLink(menu, index) {
+    var count = menu.items.length;
+    closeAll(menu);
+    menu.items[(index + count) % count].link.focus();
+  }
+
+  // The links' fade keeps them from the focus for a frame: it ends at once.
+  function openForKeyboard(item) {
+    openOnly(item);
+    item.links.forEach(function (link) {
+      link.getAnimations().forEach(function (animation) {
+        if (animation.transitionProperty === 'visibility') animation.finish();
+      });
+    });
+  }
+
+  // Arrows, Home, End move; Enter, Space toggle; Escape closes.
+  function onKeyDown(menu, event) {
+    var item = locate(event.target).item;
+    if (!item || event.altKey || event.ctrlKey || event.metaKey) return;
+    var key = event.key;
+    var onMain = event.target === item.link;
+    var links = item.links;
+    var position = links.indexOf(event.target);
+    var count = links.length;
+    var ends = key === 'Home' || key === 'End';
+    var first = key === 'Home' || key === 'ArrowDown';
+    var vertical = key === 'ArrowDown' || key === 'ArrowUp';
+    var toggle = onMain && item.submenu && (key === 'Enter' || key === ' ');
+    if (!onMain && position < 0) return;
+    if (key === 'ArrowLeft' || key === 'ArrowRight') focusMainLink(menu, menu.items.indexOf(item) + (key === 'ArrowLeft' ? -1 : 1));
+    else if (ends && onMain) focusMainLink(menu, first ? 0 : -1);
+    else if (ends) links[first ? 0 : count - 1].focus();
+    else if (toggle && isOpen(item)) setOpen(item, false);
+    else if (key === 'Escape' && (!onMain || isOpen(item))) {
+      setOpen(item, false);
+      item.link.focus();
+    } else if (toggle || (onMain && item.submenu && vertical)) {
+      openForKeyboard(item);
+      if (vertical) links[first ? 0 : count - 1].focus();
+    } else if (!onMain && vertical) links[(position + (first ? 1 : count - 1)) % count].focus();
+    else return;
+    event.preventDefault();
+  }
+
+  // The ready script cancels every click reaching a click menu's item; a
+  // link's click stops here. A background tab leaves the sub-menu open.
+  function onLinkClick(menu, event) {
+    if (menu.mode !== 'click') return;
+    event.stopPropagation();
+    if (!(event.ctrlKey || event.metaKey || event.shiftKey)) closeAll(menu);
+  }
+
+  // A link clicked before the mode was known.
+  function follow(link, event) {
+    var target = event.ctrlKey || event.metaKey || event.shiftKey ? '_blank' : link.target || '_self';
+    if (target === '_self') location.assign(link.href);
+    else window.open(link.href, target);
+  }
+
+  function onPointerDown(event) {
+    if (aim) endAim(true);
+    var found = locate(event.target) || {};
+    menus.forEach(function (menu) {
+      if (found.menu !== menu) closeAll(menu);
+    });
+    pointer = {
+      type: event.pointerType,
+      list: found.menu && found.menu.list,
+      item: found.item,
+      wasOpen: Boolean(found.item && isOpen(found.item)),
+    };
+  }
+
+  function fromTouch(event) {
+    var source = event.sourceCapabilities;
+    return source ? source.firesTouchEvents : pointerType === 'touch';
+  }
+
+  // Kept from the ready script's hover handlers: a tap's made-up mouse
+  // events, which re-flow the column under the finger before the click
+  // (that opens then); a mouse heading across a neighbour for a sub-menu;
+  // entering an open item, which would restart its slide.
+  function onMouseBoundary(event) {
+    var found = locate(event.target);
+    if (!found) return;
+    var item = found.item;
+    var enters = event.type === 'mouseover' && item && !item.li.contains(event.relatedTarget);
+    var touch = fromTouch(event);
+    if (!touch && !aim && event.type === 'mouseout') startAim(item, event);
+    if (!touch && aim && enters && item === aim.item) endAim(false);
+    if (touch || (aim && aim.item.menu === found.menu) || (enters && found.menu.mode === 'hover' && isOpen(item)))
+      event.stopPropagation();
+  }
+
+  // Hover intent: leaving an open item towards the near edge of its bubble
+  // keeps it open until the mouse arrives, turns away or rests; then the
+  // menu catches up. Nothing waits otherwise or under reduced motion.
+  function startAim(item, event) {
+    if (item && item.submenu && item.menu.mode === 'hover' && isOpen(item) && !reducedMotion.matches &&
+        !item.li.contains(event.relatedTarget) && heading(item, { x: event.clientX, y: event.clientY })) {
+      aim = { item: item };
+      rest();
+    }
+  }
+
+  function heading(item, to) {
+    var from = mouseAt;
+    if (!from || (from.x === to.x && from.y === to.y) || getComputedStyle(item.submenu).position !== 'absolute') return false;
+    var box = item.submenu.getBoundingClientRect();
+    var y = item.li.classList.contains(item.id + '-open-up') ? box.bottom : box.top;
+    var side = function (ax, ay, bx, by) { return (to.x - bx) * (ay - by) - (ax - bx) * (to.y - by) > 0; };
+    var a = side(from.x, from.y, box.left, y);
+    return a === side(box.left, y, box.right, y) && a === side(box.right, y, from.x, from.y);
+  }
+
+  function rest() {
+    clearTimeout(aim.timer);
+    aim.timer = setTimeout(function () { endAim(true); }, REST_MS);
+  }
+
+  // catchUp: what the ready script would do for the mouse where it is.
+  function endAim(catchUp) {
+    var item = aim.item;
+    clearTimeout(aim.timer);
+    aim = null;
+    var found = catchUp && mouseAt && locate(document.elementFromPoint(mouseAt.x, mouseAt.y));
+    var over = found && found.menu === item.menu ? found.item : null;
+    if (!catchUp || over === item) return;
+    if (over) openOnly(over);
+    else closeAll(item.menu);
+  }
+
+  function onMouseMove(event) {
+    var at = { x: event.clientX, y: event.clientY };
+    if (fromTouch(event) || (mouseAt && at.x === mouseAt.x && at.y === mouseAt.y)) return;
+    var inside = aim && aim.item.li.contains(event.target);
+    var heads = aim && !inside && heading(aim.item, at);
+    mouseAt = at;
+    if (heads) rest();
+    else if (aim) endAim(!inside);
+  }
+
+  function onMouseOverCapture(event) {
+    var found = locate(event.target);
+    hoverInProgress = found && found.item && !found.item.li.contains(event.relatedTarget) ? found.menu : null;
+    if (hoverInProgress) watch = { li: found.item.li };
+  }
+
+  function onMouseOverDone() {
+    if (hoverInProgress) hoverInProgress.mode = stopWatching() ? 'hover' : 'click';
+    hoverInProgress = null;
   }
 
   function stopWatching() {
@@ -131,240 +371,89 @@
     return written;
   }
 
-  function uniqueId(base) {
-    var id = base;
-    for (var n = 2; document.getElementById(id); n++) id = base + '-' + n;
-    return id;
-  }
-
-  function prepare(menu) {
-    menu.items.forEach(function (item, index) {
-      entryOfItem.set(item.li, { menu: menu, item: item });
-      observer.observe(item.li, { attributes: true, attributeFilter: ['class'] });
-      if (item.submenu) {
-        if (!item.submenu.id) item.submenu.id = uniqueId(menu.id + '-submenu-' + (index + 1));
-        item.link.setAttribute('aria-haspopup', 'true');
-        item.link.setAttribute('aria-controls', item.submenu.id);
-        item.link.setAttribute('aria-expanded', String(isOpen(menu, item)));
-      }
-      (item.submenu ? item.links : [item.link]).forEach(function (link) {
-        link.addEventListener('click', function (event) { onLinkClick(menu, event); });
-      });
-    });
-    Array.prototype.forEach.call(menu.list.querySelectorAll('.main-icon, .sub-icon'), function (icon) {
-      icon.setAttribute('aria-hidden', 'true');
-    });
-    markCurrentPage(menu);
-    menu.list.addEventListener('keydown', function (event) { onKeyDown(menu, event); });
-    menu.list.addEventListener('focusout', function () {
-      // Wait for the focus to land; a press inside the bar is the pointer's business.
-      setTimeout(function () {
-        if (!menu.list.contains(document.activeElement) && pointer.list !== menu.list) closeAll(menu);
-      }, 0);
-    });
-    var narrow = narrowLayoutQuery(menu.id);
-    if (narrow) onMediaChange(narrow, function () { closeAll(menu); });
-  }
-
-  // The condition of the style sheet's narrow layout: the media rule that
-  // shows the open sub-menu inside the column.
-  function narrowLayoutQuery(id) {
-    var selector = '#' + escapeCss(id) + ' .' + escapeCss(id + '-open') + ' .' + escapeCss(id + '-submenu');
-    for (var s = 0; s < document.styleSheets.length; s++) {
-      var rules;
-      try {
-        rules = document.styleSheets[s].cssRules;
-      } catch (error) {
-        continue; // another site's sheet
-      }
-      for (var r = 0; r < rules.length; r++) {
-        var inner = rules[r].media && rules[r].cssRules;
-        for (var i = 0; inner && i < inner.length; i++)
-          if (inner[i].selectorText === selector) return rules[r].media.mediaText;
-      }
-    }
-    return '';
-  }
-
-  function onMediaChange(query, handler) {
-    var list = window.matchMedia(query);
-    if (list.addEventListener) list.addEventListener('change', handler);
-    else list.addListener(handler);
-  }
-
-  // The link to the page shown; the hash counts only when the link has one.
-  function markCurrentPage(menu) {
-    Array.prototype.forEach.call(menu.list.getElementsByTagName('a'), function (link) {
-      var href = link.getAttribute('href');
-      var shown = link.href.indexOf('#') < 0 ? location.href.split('#')[0] : location.href;
-      if (href !== null && href !== '' && href !== '#' && link.href === shown) link.setAttribute('aria-current', 'page');
-      else if (link.getAttribute('aria-current') === 'page') link.removeAttribute('aria-current');
-    });
-  }
-
-  function focusMainLink(menu, item, step) {
-    var index = menu.items.indexOf(item) + step;
-    var count = menu.items.length;
-    closeAll(menu);
-    menu.items[(index + count) % count].link.focus();
-  }
-
-  // Opens a sub-menu from the keyboard. The style sheet fades every property
-  // of the sub-menu's links, their visibility included, so a link would stay
-  // hidden, out of reach of the focus, for the first frame; that fade is
-  // ended at once (the sub-menu's own fade still shows).
-  function openForKeyboard(menu, item) {
-    openOnly(menu, item);
-    item.links.forEach(function (link) {
-      if (!link.getAnimations) return;
-      link.getAnimations().forEach(function (animation) {
-        if (animation.transitionProperty === 'visibility') animation.finish();
-      });
-    });
-  }
-
-  function onKeyDown(menu, event) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
-    var found = locate(event.target);
-    if (!found || !found.item) return;
-    var item = found.item;
-    var key = KEY_ALIASES[event.key] || event.key;
-    var onMain = event.target === item.link;
-    var position = item.links.indexOf(event.target);
-    if (!onMain && position < 0) return;
-    var count = item.links.length;
-    var handled = true;
-    if (key === 'ArrowLeft' || key === 'ArrowRight') {
-      focusMainLink(menu, item, key === 'ArrowLeft' ? -1 : 1);
-    } else if (key === 'Escape' && (!onMain || isOpen(menu, item))) {
-      setOpen(menu, item, false);
-      item.link.focus();
-    } else if (onMain && item.submenu && (key === 'Enter' || key === 'Space')) {
-      if (isOpen(menu, item)) setOpen(menu, item, false);
-      else openForKeyboard(menu, item);
-    } else if (onMain && item.submenu && (key === 'ArrowDown' || key === 'ArrowUp')) {
-      openForKeyboard(menu, item);
-      item.links[key === 'ArrowDown' ? 0 : count - 1].focus();
-    } else if (!onMain && (key === 'ArrowDown' || key === 'ArrowUp')) {
-      item.links[(position + (key === 'ArrowDown' ? 1 : count - 1)) % count].focus();
-    } else {
-      handled = false;
-    }
-    if (handled) event.preventDefault();
-  }
-
-  // A click on a link that leads somewhere. A click menu's ready script
-  // cancels every click that reaches a main item; stopping the click here
-  // lets the browser follow the link as usual, modifier keys included. A
-  // link opened in the background leaves the sub-menu open for the next.
-  function onLinkClick(menu, event) {
-    if (menu.mode !== 'click') return;
-    event.stopPropagation();
-    if (!(event.ctrlKey || event.metaKey || event.shiftKey)) closeAll(menu);
-  }
-
-  // Follows a link whose click the ready script cancelled before the menu's
-  // way of opening was known (a keyboard user's first Enter on a sub-menu link).
-  function follow(link, event) {
-    var modified = event.ctrlKey || event.metaKey || event.shiftKey;
-    var target = modified ? '_blank' : link.target || '_self';
-    if (target === '_self') location.assign(link.href);
-    else window.open(link.href, target);
-  }
-
-  function onPointerDown(event) {
-    var found = locate(event.target);
-    menus.forEach(function (menu) {
-      if (!found || found.menu !== menu) closeAll(menu);
-    });
-    pointer = {
-      type: event.pointerType,
-      list: found ? found.menu.list : null,
-      item: found ? found.item : null,
-      wasOpen: Boolean(found && found.item && isOpen(found.menu, found.item)),
-    };
-  }
-
-  function onMouseOverCapture(event) {
-    hoverInProgress = false;
-    var found = locate(event.target);
-    if (!found || !found.item || (event.relatedTarget && found.item.li.contains(event.relatedTarget))) return;
-    hoverInProgress = found;
-    startWatching(found.item.li);
-  }
-
-  function onMouseOverDone() {
-    if (!hoverInProgress) return;
-    hoverInProgress.menu.mode = stopWatching() ? 'hover' : 'click';
-    hoverInProgress = false;
-  }
-
   function onClickCapture(event) {
     clickInProgress = null;
     watch = null;
     var found = locate(event.target);
-    if (!found || !found.item) return;
-    var menu = found.menu;
-    var item = found.item;
+    var item = found && found.item;
+    if (!item) return;
     var inSubmenu = Boolean(item.submenu && item.submenu.contains(event.target));
     var link = event.target.closest('a');
-    var click = {
-      menu: menu,
+    var click = clickInProgress = {
       item: item,
-      // On the main item itself, not in its sub-menu: the click that opens it.
       opener: Boolean(item.submenu) && !inSubmenu,
-      wasOpen: isOpen(menu, item),
+      wasOpen: isOpen(item),
       link: link && (inSubmenu || (!item.submenu && link === item.link)) ? link : null,
       preventedBefore: event.defaultPrevented,
-      watched: menu.mode === 'unknown',
-      openAfter: false,
+      watched: item.menu.mode === 'unknown',
     };
-    clickInProgress = click;
-    if (click.watched) startWatching(item.li);
-    // A first tap on a hover menu's item opens it instead of following its link.
-    if (click.opener && menu.mode !== 'click' && pointer.type === 'touch' && pointer.item === item && !pointer.wasOpen) {
-      event.preventDefault();
-      click.openAfter = true;
-    }
+    if (click.watched) watch = { li: item.li };
+    // A hover menu's first tap on an item opens it.
+    click.openAfter = click.opener && item.menu.mode !== 'click' && pointer.type === 'touch' && pointer.item === item && !pointer.wasOpen;
+    if (click.openAfter) event.preventDefault();
   }
 
   function onClickDone(event) {
     var click = clickInProgress;
     clickInProgress = null;
     if (!click) return;
-    var menu = click.menu;
+    var menu = click.item.menu;
     if (click.watched && stopWatching()) menu.mode = 'click';
     if (menu.mode === 'click') {
       if (click.opener && click.wasOpen) {
-        setOpen(menu, click.item, false); // the second click on an open item closes it
+        setOpen(click.item, false); // the second click on an open item closes it
       } else if (click.watched && click.link && event.defaultPrevented && !click.preventedBefore) {
         closeAll(menu);
         follow(click.link, event);
       }
-    } else if (click.openAfter && !isOpen(menu, click.item)) {
-      openOnly(menu, click.item);
+    } else if (click.openAfter && !isOpen(click.item)) {
+      openOnly(click.item);
     }
   }
 
-  onReady(function () {
-    menus = findMenus();
+  // A closed bubble reaches leftwards, making no scrolling; the arrow
+  // follows its bubble; forced colours would make it a square over the
+  // caption; reduced motion ends the fade.
+  function pageRules(menu) {
+    var id = '#' + escapeCss(menu.id) + ' ';
+    var submenu = '.' + escapeCss(menu.id + '-submenu');
+    var arrow = function (side) { return id + (side ? '.' + escapeCss(menu.id + '-open-' + side) + ' ' : '') + submenu + ':after'; };
+    return id + '> li:not(.' + escapeCss(menu.id + '-open') + ') > ' + submenu + ' { left: auto; right: 0; }\n' +
+      arrow('') + ' { left: calc(50% + var(--halyard-arrow, 0px)); }\n@media (forced-colors: active) {\n' +
+      arrow('') + ' { forced-color-adjust: none; border-color: transparent; }\n' +
+      arrow('up') + ' { border-top-color: CanvasText; }\n' + arrow('down') + ' { border-bottom-color: CanvasText; }\n}\n' +
+      '@media (prefers-reduced-motion: reduce) {\n' + id + submenu + ' { transition: none; }\n}\n';
+  }
+
+  function start() {
+    findMenus();
     if (!menus.length) return;
-    menus.forEach(prepare);
-    // Capture listeners on the document run before the ready script's
-    // handlers on the main items, the bubbling ones after them.
-    document.addEventListener('pointerdown', onPointerDown, true);
-    document.addEventListener('keydown', function () { pointer.list = null; }, true);
-    document.addEventListener('mouseover', onMouseOverCapture, true);
-    document.addEventListener('mouseover', onMouseOverDone, false);
-    document.addEventListener('click', onClickCapture, true);
-    document.addEventListener('click', onClickDone, false);
-    window.addEventListener('hashchange', function () { menus.forEach(markCurrentPage); });
-    onMediaChange('(orientation: portrait)', function () { menus.forEach(closeAll); });
-    // Reduced motion: sub-menus appear and disappear at once, without the fade.
     var style = document.createElement('style');
-    style.textContent = '@media (prefers-reduced-motion: reduce) {\n' + menus.map(function (menu) {
-      return '#' + escapeCss(menu.id) + ' .' + escapeCss(menu.id + '-submenu') + ' { transition: none; }\n';
-    }).join('') + '}\n';
+    style.textContent = menus.map(pageRules).join('');
     document.head.appendChild(style);
-  });
+    menus.forEach(prepare);
+    // Window and capturing listeners run before the ready script's.
+    var on = function (target, type, listener, capture) { target.addEventListener(type, listener, capture); };
+    var notePointer = function (event) { pointerType = event.pointerType; };
+    ['pointerover', 'pointerdown', 'pointermove'].forEach(function (type) { on(window, type, notePointer, true); });
+    on(window, 'mouseover', onMouseBoundary, true);
+    on(window, 'mouseout', onMouseBoundary, true);
+    on(document, 'mousemove', onMouseMove, true);
+    on(document, 'pointerdown', onPointerDown, true);
+    on(document, 'keydown', function () { pointer.list = null; }, true);
+    on(document, 'mouseover', onMouseOverCapture, true);
+    on(document, 'mouseover', onMouseOverDone, false);
+    on(document, 'click', onClickCapture, true);
+    on(document, 'click', onClickDone, false);
+    on(window, 'hashchange', function () { menus.forEach(markCurrentPage); });
+    on(window, 'resize', function () {
+      menus.forEach(function (menu) {
+        menu.items.forEach(function (item) { if (item.shown && item.submenu) place(item); });
+      });
+    });
+    onMediaChange('(orientation: portrait)', function () { menus.forEach(closeAll); });
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+  else start();
 })();

@@ -15,6 +15,9 @@ packages=(
   nodejs
   fonts-font-awesome
   libjs-jquery
+  pkg-config
+  libharfbuzz-dev    # cuts the icon font to the icons a published page uses
+  libwoff-dev        # and packs the cut font as WOFF2
   clang-16           # the sanitizer and fuzzing build
   libclang-rt-16-dev
   llvm-16            # its symbolizer names the frames of sanitizer reports

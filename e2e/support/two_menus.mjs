@@ -2,8 +2,9 @@
 // is published on its own under another id, and its head tags, style sheet,
 // markup and ready script are added to the first page's index.html. Its
 // script files are the same as the first's; any the first page lacks (the
-// slide script of a second menu that slides) are copied beside them. A
-// gap between the two bars keeps the first's open sub-menus off the second.
+// slide script of a second menu that slides, its own icons) are copied
+// beside them. A gap between the two bars keeps the first's open sub-menus
+// off the second.
 import { cp, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 
@@ -15,7 +16,10 @@ const GAP = '<div style="height: 240px"></div>\n';
 
 // The pieces of a published index.html that belong to its menu.
 function menuParts(indexHtml) {
-  const headTags = indexHtml.match(/<script type="text\/javascript" src="[^"]*(?:collapse|transition)\.js"><\/script>\r\n/g) ?? [];
+  const headTags = [
+    ...(indexHtml.match(/<link rel="stylesheet" href="[^"]*-icons\.css">\n/g) ?? []),
+    ...(indexHtml.match(/<script type="text\/javascript" src="[^"]*(?:collapse|transition)\.js"><\/script>\r\n/g) ?? []),
+  ];
   const style = indexHtml.match(/<style>\n[\s\S]*?<\/style>\n/);
   const body = indexHtml.match(/<div class="[^"]+-container">\n[\s\S]*?<\/div>\n<script type="text\/javascript">\n[\s\S]*?<\/script>\n/);
   if (!style || !body) throw new Error('the published page does not have the expected parts');

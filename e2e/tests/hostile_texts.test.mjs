@@ -86,17 +86,18 @@ for (const jquery of JQUERY_BUILDS) {
       assert.deepEqual(
         (await readMarkupShape(page)).join('\n'),
         // collapse.js adds the ARIA state of the main links, ids for the
-        // sub-menus they control and aria-hidden on the icons.
+        // sub-menus they control, inert on the closed sub-menus and
+        // aria-hidden on the icons.
         [
           'UL class id',
           'LI',
           'A aria-controls aria-expanded aria-haspopup href',
-          'UL class id',
+          'UL class id inert',
           ...CAPTIONS.links.flatMap(() => ['LI', 'A href title']),
           'LI',
           'A aria-controls aria-expanded aria-haspopup href',
           'I aria-hidden class',
-          'UL class id',
+          'UL class id inert',
           'LI',
           'A href target title',
           'I aria-hidden class',

@@ -130,3 +130,74 @@ for (const jquery of JQUERY_BUILDS) {
     });
   }
 }
+
+// The names of the links that the browser's accessibility tree holds.
+async function linksInAccessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored && node.role?.value === 'link').map((node) => node.name?.value.trim());
+}
+
+for (const mode of MODES) {
+  describe(`quick keyboards, ${mode.name} menu`, () => {
+    it('moves to the first and last link with Home and End, on the bar and in a sub-menu', async (t) => {
+      const { page, problems } = await showMenu(t, browser, { settings: mode.settings });
+      const steps = [
+        ['End', 'About', [false, false, false]],
+        ['Home', 'Home', [false, false, false]],
+        ['ArrowRight', 'Projects', [false, false, false]],
+        ['ArrowDown', 'Current projects', [false, true, false]],
+        ['End', 'Under development', [false, true, false]],
+        ['Home', 'Current projects', [false, true, false]],
+        ['ArrowRight', 'About', [false, false, false]],
+        ['Home', 'Home', [false, false, false]],
+      ];
+      await page.focus(mainLink(1));
+      await page.keyboard.press('Enter');
+      for (const [key, caption, open] of steps) {
+        await page.keyboard.press(key);
+        assert.deepEqual({ key, caption: (await focused(page)).caption, open: await openItems(page) }, { key, caption, open });
+      }
+      assert.deepEqual(problems, []);
+    });
+
+    it('leaves a closed sub-menu out of the tab order and the accessibility tree at once', async (t) => {
+      const { page, problems } = await showMenu(t, browser, { settings: mode.settings });
+      // The style sheet fades the links out over 0.2 s; a Tab at any moment
+      // of it goes to the next main link and the focus stays there.
+      for (const delay of [0, 50, 100, 150, 200, 250, 300]) {
+        await page.focus(mainLink(0));
+        await page.keyboard.press('ArrowDown');
+        assert.equal((await focused(page)).caption, 'Web Design');
+        await page.keyboard.press('Escape');
+        if (delay === 0) {
+          const links = await linksInAccessibilityTree(page);
+          assert.deepEqual(links.filter((name) => ['Web Design', 'Hosting'].includes(name)), [], 'right after Escape');
+        }
+        await page.waitForTimeout(delay);
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await focused(page), { caption: 'Projects', menu: 'halyard1' }, `Tab ${delay} ms after Escape`);
+      }
+      await page.waitForFunction(() => document.getAnimations().length === 0);
+      assert.deepEqual(await focused(page), { caption: 'Projects', menu: 'halyard1' }, 'once the fade is over');
+      assert.deepEqual(problems, []);
+    });
+
+    it('closes a sub-menu when Tab leaves it for the next main link', async (t) => {
+      const { page, problems } = await showMenu(t, browser, { settings: mode.settings });
+      await page.focus(mainLink(0));
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Tab');
+      assert.deepEqual({ caption: (await focused(page)).caption, open: await openItems(page) }, { caption: 'Hosting', open: [true, false, false] });
+      await page.keyboard.press('Tab');
+      assert.equal((await focused(page)).caption, 'Projects');
+      await waitForOpenItems(page, []);
+      // Back from a sub-menu to its own main link keeps it open.
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Shift+Tab');
+      assert.deepEqual({ caption: (await focused(page)).caption, open: await openItems(page) }, { caption: 'Projects', open: [false, true, false] });
+      assert.deepEqual(problems, []);
+    });
+  });
+}

@@ -19,31 +19,26 @@ for (const jquery of JQUERY_BUILDS) {
         const first = { settings: mode.settings };
         const second = { settings: { ...mode.settings, m_nBreakpoint: 700 } };
         const { page, problems } = await showTwoMenus(t, browser, first, second, { jquery: jquery.file }, { width: 800, height: 600 });
-        const openBoth = async () => {
-          if (!(await openItems(page))[2]) await openWithPointer(page, mode, 2);
-          // The pointer cannot open a second menu while it keeps the first
-          // open; the classes are set as the ready script sets them.
-          await page.evaluate((id) => document.querySelector(`#${id} > li:nth-child(2)`).classList.add(`${id}-open`, `${id}-open-down`), SECOND_ID);
-          assert.deepEqual(await openItems(page), [false, false, true]);
-          assert.deepEqual(await openItems(page, SECOND_ID), [false, true, false]);
-        };
         const resize = async (width, height) => {
           await page.setViewportSize({ width, height });
           await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
         };
 
-        await openBoth();
+        // One sub-menu is open at a time on the page, so each menu is tried in turn.
+        await openWithPointer(page, mode, 2);
         await resize(760, 600);
         assert.deepEqual(await openItems(page), [false, false, true], 'no breakpoint crossed');
-        assert.deepEqual(await openItems(page, SECOND_ID), [false, true, false], 'no breakpoint crossed');
+        await resize(650, 600);
+        assert.deepEqual(await openItems(page), [false, false, true], 'only the second menu\'s breakpoint crossed');
+        await resize(760, 600);
+        await openWithPointer(page, mode, 1, SECOND_ID);
+        await waitForOpenItems(page, []);
         await resize(650, 600);
         await waitForOpenItems(page, [], SECOND_ID);
-        assert.deepEqual(await openItems(page), [false, false, true], 'only the second menu\'s breakpoint crossed');
         await resize(800, 600);
-        await openBoth();
+        await openWithPointer(page, mode, 2);
         await resize(600, 800);
         await waitForOpenItems(page, []);
-        await waitForOpenItems(page, [], SECOND_ID);
         assert.deepEqual(problems, []);
       });
     });

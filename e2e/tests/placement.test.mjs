@@ -70,13 +70,10 @@ for (const jquery of JQUERY_BUILDS) {
   });
 
   describe(`sub-menu width with ${jquery.name}`, () => {
-    // A bubble is 16em wide and centred on its item, whatever room the item
-    // has on either side; the first item of a bar at the left edge of the
-    // window is narrower than that, so its bubble starts left of the window
-    // and the start of its captions is cut off.
-    it('keeps the sub-menu of every item inside the window', {
-      todo: 'the bubble is centred on its item without regard to the window\'s edges',
-    }, async (t) => {
+    // A bubble is 16em wide and centred on its item by the style sheet;
+    // the first item of a bar at the left edge of the window is narrower
+    // than that, and the script moves its bubble into the window.
+    it('keeps the sub-menu of every item inside the window', async (t) => {
       const { page, problems } = await showMenu(t, browser, {}, { jquery: jquery.file });
       const { width } = page.viewportSize();
       for (const index of [0, 1, 2]) {

@@ -1,17 +1,20 @@
-// The menu on a touch screen (Chromium's touch emulation). In a hover menu
-// the first tap on a main item opens its sub-menu without following the
-// item's link and a second tap follows it; in a click menu taps work as
-// clicks. In both, a tap outside closes the sub-menu and a tap on a
-// sub-menu link follows it.
+// The menu on a touch screen (Chromium's touch emulation, and phones and a
+// tablet as Playwright describes them). In a hover menu the first tap on a
+// main item opens its sub-menu without following the item's link and a
+// second tap follows it; in a click menu taps work as clicks. In both, a
+// tap acts on what was under the finger, a tap on another main item opens
+// that one, a tap outside closes the sub-menu and a tap on a sub-menu link
+// follows it.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import { screenshot } from '../support/browser.mjs';
 import { header, link } from '../support/menu_record.mjs';
 import { MODES, openItems, outsidePoint, waitForOpenItems } from '../support/menu_modes.mjs';
+import { deviceWindow } from '../support/devices.mjs';
 import { mainLink, waitForSubmenuShown } from '../support/menu_page.mjs';
 import { JQUERY_BUILDS } from '../support/publish.mjs';
-import { useBrowser } from '../support/suite.mjs';
+import { showMenu, useBrowser } from '../support/suite.mjs';
 import { SECOND_ID, showTwoMenus } from '../support/two_menus.mjs';
 
 const browser = useBrowser();
@@ -93,5 +96,38 @@ for (const jquery of JQUERY_BUILDS) {
       await Promise.all([page.waitForURL(`${site.url}notes.html`, { timeout: 3000 }), page.tap('#halyard1 >> text=Notes')]);
       assert.deepEqual(problems, []);
     });
+  });
+}
+
+// The phones show the bar as a column, where an opening sub-menu pushes the
+// items below it down; the tablet side by side.
+const DEVICES = [
+  { device: 'Pixel 5', mode: HOVER },
+  { device: 'iPhone 12', mode: HOVER },
+  { device: 'iPad Mini', mode: HOVER },
+  { device: 'Pixel 5', mode: CLICK },
+];
+
+for (const jquery of JQUERY_BUILDS) {
+  describe(`phones and a tablet with ${jquery.name}`, () => {
+    for (const { device, mode } of DEVICES) {
+      it(`opens the tapped main item and follows nothing else, ${mode.name} menu on ${device}`, async (t) => {
+        const { page, problems, site } = await showMenu(t, browser, { settings: mode.settings }, { jquery: jquery.file }, deviceWindow(device));
+        // Which links the taps' clicks reached, and a mark that a reload would wipe.
+        await page.evaluate(() => {
+          window.tapped = [];
+          document.addEventListener('click', (event) => window.tapped.push(event.target.closest('a')?.textContent.trim()), true);
+        });
+        for (const index of [0, 1, 2, 1, 0]) {
+          await page.tap(mainLink(index));
+          await waitForSubmenuShown(page, index);
+          await waitForOpenItems(page, [index]);
+        }
+        await screenshot(page, `${jquery.name}-${mode.name}-${device}-taps`);
+        assert.deepEqual(await page.evaluate(() => window.tapped), ['Home', 'Projects', 'About', 'Projects', 'Home']);
+        assert.equal(page.url(), site.url, 'no link was followed and the page was not loaded again');
+        assert.deepEqual(problems, []);
+      });
+    }
   });
 }

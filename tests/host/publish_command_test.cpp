@@ -39,14 +39,17 @@ TEST_F(PublishCommand, WritesThePageAndEveryFileItNeeds)
     for (const char* expected :
          {"<meta charset=\"utf-8\">", "<meta name=\"viewport\"", "<title>A &amp; B</title>",
           "<script type=\"text/javascript\" src=\"js/jquery-1.4.2.min.js\"></script>",
-          "<link rel=\"stylesheet\" href=\"fonts/font-awesome.css\">",
+          "<link rel=\"stylesheet\" href=\"fonts/topnav-icons.css\">",
           "<script type=\"text/javascript\" src=\"js/collapse.js\"></script>", "<ul class=\"topnav\" id=\"topnav\">",
           "@media (max-width: 768px)\r\n{\r\n#topnav, #topnav > li > a", "@media (max-width: 1024px)",
-          "function openMenu_topnav( $el )", "$(document).ready(function()"})
+          "function openMenu_topnav( $el )", "$(document).ready(function()",
+          "<noscript><style>\n#topnav>li:hover>.topnav-submenu,#topnav>li:focus-within>.topnav-submenu{",
+          "@media screen and (max-width:480px){#topnav>li:hover"})
         EXPECT_NE(page.find(expected), std::string::npos) << expected;
 
     for (const char* file : {"js/jquery-1.4.2.min.js", "js/collapse.js", "js/transition.js",
-                             "fonts/fontawesome-webfont.ttf", "fonts/font-awesome.css"}) {
+                             "fonts/fontawesome-webfont.ttf", "fonts/font-awesome.css", "fonts/topnav-icons.css",
+                             "fonts/topnav-icons.woff2", "fonts/topnav-icons.ttf"}) {
         EXPECT_TRUE(fs::is_regular_file(m_dir / "site" / file)) << file;
         EXPECT_NE(run.out.find(std::string("wrote site/") + file), std::string::npos) << run.out;
     }
