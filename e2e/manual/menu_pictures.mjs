@@ -74,6 +74,15 @@ const PICTURES = [
     clip: { top: 0, height: 210 },
   },
   {
+    name: 'menu-forced-colours',
+    window: [640, 300],
+    act: async (page) => {
+      await page.emulateMedia({ forcedColors: 'active' });
+      await hoverAndWait(page, 1);
+    },
+    clip: { top: 0, height: 210 },
+  },
+  {
     name: 'menu-click-mode',
     menu: { settings: { m_nEvent: 1 } },
     window: [640, 300],
@@ -161,7 +170,7 @@ async function take(browser, picture, folder) {
       // As on a server where the icon font and its class rules were not
       // uploaded (a font of that name on the visitor's machine would
       // otherwise stand in for the missing file).
-      await page.route(/(fontawesome-webfont\.ttf|font-awesome\.css)/, (route) => route.abort());
+      await page.route(/(fontawesome-webfont\.ttf|font-awesome\.css|-icons\.(css|ttf|woff2))/, (route) => route.abort());
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => window.jQuery !== undefined && window.jQuery.isReady === true);
     }
