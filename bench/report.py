@@ -58,6 +58,7 @@ GROWTH = [
     ("preview/draw/items/5", "preview/draw/items/50", "Draw, 5 -> 50 items"),
 ]
 GROWTH_LIMIT = 12.0
+PICKER = "editor/{}/10000"
 
 
 def load_medians(path):
@@ -182,6 +183,13 @@ def build(medians, counts):
         ir_large = counts.get(large, {}).get("ir_per_run")
         if ir_small and ir_large:
             t.rows[-1]["instruction_ratio"] = ir_large / ir_small
+
+    section = "6. Page picker opening on a site of 10 000 pages"
+    plain = PICKER.format("plain_tree")
+    over = t.ratio(PICKER.format("select_page"), plain)
+    t.row(section, "CSelectPageDialog, the last page preselected", PICKER.format("select_page"),
+          "time / plain QTreeWidget's", over, "<= 2", judge(over, lambda v: v <= 2))
+    t.row(section, "plain QTreeWidget of the same items", plain)
     return t.rows
 
 
@@ -254,7 +262,7 @@ def render(rows):
 # Each figure runs in a process of its own, so that none inherits the heap
 # that the figure before it left behind (the record figures free hundreds
 # of megabytes in pieces); within a figure every comparison shares one run.
-FIGURE_GROUPS = ["site/", "record/", "text/", "preview/"]
+FIGURE_GROUPS = ["site/", "record/", "text/", "preview/", "editor/"]
 
 
 def run_benchmarks(binary, out, repetitions, min_time):
