@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -99,13 +100,17 @@ void GrabScript::Save(QWidget* window, const QString& name) const
         throw std::runtime_error(("cannot write " + file).toStdString());
 }
 
-void GrabScript::SaveWithPopup(QWidget* window, QWidget* popup, const QString& name) const
+void GrabScript::SaveWithPopup(QWidget* window, QWidget* popup, const QString& name, int above, int below) const
 {
     const QPixmap back = window->grab();
     const QPixmap front = popup->grab();
     const QPoint windowAt = window->mapToGlobal(QPoint(0, 0));
     const QPoint popupAt = popup->mapToGlobal(QPoint(0, 0)) - windowAt;
-    const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(popupAt, popup->size()));
+    QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(popupAt, popup->size()));
+    if (above >= 0)
+        area.setTop(std::max(area.top(), -above));
+    if (below >= 0)
+        area.setBottom(std::min(area.bottom(), window->height() + below));
 
     const qreal ratio = back.devicePixelRatio();
     QPixmap picture(area.size() * ratio);

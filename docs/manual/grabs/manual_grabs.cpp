@@ -193,7 +193,7 @@ void AddEditorSteps(GrabScript& script)
         },
         [&script](QWidget* list) {
             QWidget* dialog = QApplication::activeModalWidget();
-            script.SaveWithPopup(dialog, list, QStringLiteral("icon-picker"));
+            script.SaveWithPopup(dialog, list, QStringLiteral("icon-picker"), 60, 60);
             Control<QComboBox>(dialog, QStringLiteral("5065"))->hidePopup();
             Reject(dialog);
         });
