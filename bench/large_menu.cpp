@@ -50,6 +50,7 @@ void FillMenu(CSitoraExtension& extension, int headers, int linksPerHeader)
         }
         items.Add(header);
     }
+    extension.InvalidateLinkIndex();
 }
 
 std::vector<BYTE> StoredRecord(CSitoraExtension& extension)

@@ -57,6 +57,8 @@ GROWTH = [
     ("text/html/links/1000", "text/html/links/10000", "GetHtml, 1 000 -> 10 000 links"),
     ("preview/draw/items/5", "preview/draw/items/50", "Draw, 5 -> 50 items"),
 ]
+LINKS = "links/{}/{}"
+LINK_GROWTH_LIMIT = 1.5
 GROWTH_LIMIT = 12.0
 PICKER = "editor/{}/10000"
 
@@ -190,6 +192,28 @@ def build(medians, counts):
     t.row(section, "CSelectPageDialog, the last page preselected", PICKER.format("select_page"),
           "time / plain QTreeWidget's", over, "<= 2", judge(over, lambda v: v <= 2))
     t.row(section, "plain QTreeWidget of the same items", plain)
+
+    # 300 000 one-link headers take some 350 MB, ten times the last-level
+    # cache that 30 000 nearly fit in, so even a plain walk over the tree
+    # grows by far more than ten times. The enumeration is judged by how
+    # much more it grows than that walk; instructions, where counted, grow
+    # by the tenfold the work does.
+    section = "7. Link enumeration, 30 000 -> 300 000 one-link headers"
+    rows = [("enumerate", "GetURLCount + GetURL of every link"),
+            ("walk", "plain walk copying every address (for comparison)")]
+    for who, figure in rows:
+        small, large = LINKS.format(who, 30000), LINKS.format(who, 300000)
+        t.row(section, figure + ", time ratio", large, "time ratio", t.ratio(large, small), "", None, "{:.1f}")
+        ir_small = counts.get(small, {}).get("ir_per_run")
+        ir_large = counts.get(large, {}).get("ir_per_run")
+        if ir_small and ir_large:
+            t.rows[-1]["instruction_ratio"] = ir_large / ir_small
+    enumerate_growth = t.ratio(LINKS.format("enumerate", 300000), LINKS.format("enumerate", 30000))
+    walk_growth = t.ratio(LINKS.format("walk", 300000), LINKS.format("walk", 30000))
+    over = enumerate_growth / walk_growth if enumerate_growth and walk_growth else None
+    t.row(section, "GetURLCount + GetURL, growth beyond the walk's", LINKS.format("enumerate", 300000),
+          "time ratio / walk's", over, "<= {}".format(LINK_GROWTH_LIMIT),
+          judge(over, lambda v: v <= LINK_GROWTH_LIMIT), "{:.2f}")
     return t.rows
 
 
@@ -262,7 +286,7 @@ def render(rows):
 # Each figure runs in a process of its own, so that none inherits the heap
 # that the figure before it left behind (the record figures free hundreds
 # of megabytes in pieces); within a figure every comparison shares one run.
-FIGURE_GROUPS = ["site/", "record/", "text/", "preview/", "editor/"]
+FIGURE_GROUPS = ["site/", "record/", "text/", "preview/", "editor/", "links/"]
 
 
 def run_benchmarks(binary, out, repetitions, min_time):

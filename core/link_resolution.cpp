@@ -4,25 +4,6 @@
 #include "core/sitora_extension.h"
 #include "output/path_helpers.h"
 
-namespace {
-
-// The link with that number, counting the links of all headers in display
-// order from 0; null when there is none.
-CMenuBarItem* FindLink(CMenuBarItemArray& items, int index)
-{
-    if (index < 0)
-        return nullptr;
-    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        CMenuBarItemArray& links = items[i].m_children;
-        if (index < links.GetSize())
-            return &links[index];
-        index -= static_cast<int>(links.GetSize());
-    }
-    return nullptr;
-}
-
-} // namespace
-
 CString CSitoraExtension::GetRealURL(const WCHAR* url)
 {
     return RewriteFileLink(url, [this, url] { return GetPublishSubFolder(url); });
@@ -30,20 +11,23 @@ CString CSitoraExtension::GetRealURL(const WCHAR* url)
 
 int CSitoraExtension::GetURLCount()
 {
-    INT_PTR count = 0;
-    for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
-        count += m_items[i].m_children.GetSize();
-    return static_cast<int>(count);
+    return m_linkIndex.Count(m_items);
 }
 
 CString CSitoraExtension::GetURL(int index)
 {
-    const CMenuBarItem* link = FindLink(m_items, index);
+    const CMenuBarItem* link = m_linkIndex.Find(m_items, index);
     return link != nullptr ? link->m_strUrl : CString();
 }
 
+// Only the address changes, so the numbering stays as it is.
 void CSitoraExtension::SetURL(int index, const WCHAR* url)
 {
-    if (CMenuBarItem* link = FindLink(m_items, index))
+    if (CMenuBarItem* link = m_linkIndex.Find(m_items, index))
         link->m_strUrl = CString(url);
+}
+
+void CSitoraExtension::InvalidateLinkIndex()
+{
+    m_linkIndex.Invalidate();
 }

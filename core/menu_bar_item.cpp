@@ -148,30 +148,45 @@ void CMenuBarItem::Serialize(CArchive& archive)
     SerializeItemArray(archive, m_children);
 }
 
-void ReleaseItemArray(CMenuBarItemArray& items)
+void ReleaseItemArray(CMenuBarItemArray& items) noexcept
 {
-    // Texts are released in document order, each array once the items
-    // below it are: the order in which loading allocated them, which the
-    // heap takes apart faster than the reverse.
-    std::vector<ArrayCursor<CMenuBarItemArray>> open;
-    if (!items.IsEmpty())
-        open.push_back({&items, 0});
-    while (!open.empty()) {
-        ArrayCursor<CMenuBarItemArray>& top = open.back();
-        if (top.next == top.items->GetSize()) {
-            // Its items now hold no texts and no children.
-            top.items->RemoveAll();
-            open.pop_back();
+    // Nothing is allocated here: a tree that loading gave up on because
+    // memory ran out is destroyed with none to spare. So the walk keeps no
+    // list of its own. Each array is taken apart from its end; before going
+    // down into an item's children, the item (its texts already released)
+    // is handed the array the walk came from, which in turn holds the one
+    // above it in its last item, and so on up to the top. The way back up
+    // lies in the tree itself.
+    CMenuBarItemArray current; // the array being taken apart
+    CMenuBarItemArray above;   // the array current came from, or none
+    current.Swap(items);
+    for (;;) {
+        if (current.IsEmpty()) {
+            if (above.IsEmpty())
+                return;
+            // Back up: the last item of the array above is the one the walk
+            // went down from, and holds what lies above that.
+            current.Swap(above);
+            CMenuBarItem& from = current[current.GetSize() - 1];
+            above.Swap(from.m_children);
+            current.SetSize(current.GetSize() - 1); // shrinking never allocates
             continue;
         }
-        CMenuBarItem& item = (*top.items)[top.next++];
+        CMenuBarItem& item = current[current.GetSize() - 1];
         item.m_strText.Release();
         item.m_strUrl.Release();
         item.m_strTarget.Release();
         item.m_strIcon.Release();
         item.m_strLinkText.Release();
-        if (!item.m_children.IsEmpty())
-            open.push_back({&item.m_children, 0});
+        if (item.m_children.IsEmpty()) {
+            current.SetSize(current.GetSize() - 1);
+            continue;
+        }
+        CMenuBarItemArray below;
+        below.Swap(item.m_children);
+        item.m_children.Swap(above);
+        above.Swap(current);
+        current.Swap(below);
     }
 }
 

@@ -9,9 +9,10 @@
 class CMenuBarItem;
 using CMenuBarItemArray = CArray<CMenuBarItem>;
 
-// Empties items, releasing every text and array below them in document
-// order, without recursion.
-void ReleaseItemArray(CMenuBarItemArray& items);
+// Empties items, releasing every text and array below them, without
+// recursion and without allocating: a tree is destroyed cleanly even when
+// memory has run out.
+void ReleaseItemArray(CMenuBarItemArray& items) noexcept;
 
 class CMenuBarItem {
 public:

@@ -48,6 +48,7 @@ void CSitoraExtension::SetDefaults()
     m_nDisplayMode = 1;
     m_nIconOffset = 4;
 
+    InvalidateLinkIndex();
     for (const DefaultHeader& header : kDefaultMenu) {
         CMenuBarItem item;
         item.m_strText = header.text;

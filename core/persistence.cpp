@@ -74,6 +74,7 @@ void CSitoraExtension::Serialize(CArchive& archive)
         archive << kRecordVersion;
     } else {
         ReleaseItemArray(m_items); // the menu held before goes first
+        InvalidateLinkIndex();
         LONG version = 0;
         archive >> version; // any version is read in the same layout
     }

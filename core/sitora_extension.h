@@ -3,6 +3,7 @@
 // declaration is part of the calling contract and must not change.
 #pragma once
 
+#include "core/link_index.h"
 #include "core/menu_bar_item.h"
 #include "core/site_xml.h"
 #include "platform/archive.h"
@@ -66,6 +67,10 @@ public:
     CString GetRealURL(const WCHAR* url);
     CString GetPublishSubFolder(const WCHAR* path);
     CString PrepareImagesFolder(const WCHAR* folder, const WCHAR* fileName);
+    // GetURLCount, GetURL and SetURL number the links through an index
+    // that is kept until this call. Whatever adds, removes or moves headers
+    // or links in m_items calls it afterwards; loading and SetDefaults do.
+    void InvalidateLinkIndex();
 
     // ---- The instance's data. ----
     RECT m_rcBounds{};
@@ -107,6 +112,8 @@ public:
     CStringArray m_publishFolders;
     int m_nCurrentBreakpoint = -1;
     CMapStringToString m_breakpointData{10};
+
+    CLinkIndex m_linkIndex;
 };
 
 // The module's exports, with C linkage and these exact names.

@@ -28,7 +28,11 @@ int PrepareCommand(const std::vector<std::string>& args, const std::vector<Optio
 
 void LoadProjectWarning(CSitoraExtension& object, const std::string& path)
 {
-    const LoadResult result = LoadProject(object, path);
+    WarnAboutTrailingBytes(path, LoadProject(object, path));
+}
+
+void WarnAboutTrailingBytes(const std::string& path, const LoadResult& result)
+{
     if (result.trailingBytes > 0)
         ReportWarning(path + ": " + std::to_string(result.trailingBytes) +
                       " bytes after the menu record are ignored");

@@ -4,6 +4,7 @@
 
 #include "host/command_line.h"
 #include "host/extension_module.h"
+#include "host/project_file.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ int PrepareCommand(const std::vector<std::string>& args, const std::vector<Optio
 
 // Loads a project file into the object; warns about bytes after the record.
 void LoadProjectWarning(CSitoraExtension& object, const std::string& path);
+// The warning alone, for a record loaded otherwise.
+void WarnAboutTrailingBytes(const std::string& path, const LoadResult& result);
 
 // Hands a comma-separated publish-folder list ("js|js,pdf|files") over with
 // SetPublishFolders, as the host does before it asks for texts.

@@ -88,10 +88,19 @@ int RunCopy(const Arguments& args)
     ParsedArguments parsed;
     if (const int done = PrepareCommand(args, {}, 2, 2, kCopyUsage, parsed); done >= 0)
         return done;
+    const std::string& in = parsed.operands[0];
+    const std::string& out = parsed.operands[1];
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
-    LoadProjectWarning(*object, parsed.operands[0]);
-    StoreProject(*object, parsed.operands[1]);
+    if (IsSameFile(in, out)) {
+        // Read and written again under one lock.
+        ProjectEdit edit(in);
+        WarnAboutTrailingBytes(in, edit.Load(*object));
+        edit.Store(*object);
+    } else {
+        LoadProjectWarning(*object, in);
+        StoreProject(*object, out);
+    }
     std::cout << "copied " << parsed.operands[0] << " to " << parsed.operands[1] << "\n";
     return kExitOk;
 }

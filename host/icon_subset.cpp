@@ -14,10 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-
-namespace fs = std::filesystem;
 
 namespace halyard::host {
 
@@ -74,18 +71,6 @@ std::uint32_t ContentCodePoint(const std::string& body)
     while (end < body.size() && end < start + 6 && std::isxdigit(static_cast<unsigned char>(body[end])))
         ++end;
     return end == start ? 0 : static_cast<std::uint32_t>(std::stoul(body.substr(start, end - start), nullptr, 16));
-}
-
-std::string ReadFont(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.append(block, static_cast<size_t>(in.gcount()));
-    if (!in.eof() || in.bad())
-        throw ProjectError("cannot read " + path.string() + ": " + std::strerror(errno != 0 ? errno : EIO));
-    return bytes;
 }
 
 std::string UnicodeRange(const std::vector<std::uint32_t>& characters)
@@ -269,28 +254,40 @@ std::string CompressWoff2(const std::string& ttf)
     return out;
 }
 
-std::string SupplyIconSubset(const fs::path& dir, const std::string& stylesAddress, const std::string& id,
-                             const std::string& markup)
+std::vector<std::string> IconSubsetPlaces(const std::string& stylesAddress, const std::string& id)
 {
     const size_t slash = stylesAddress.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : stylesAddress.substr(0, slash + 1);
-    const std::string base = id + "-icons";
-    const IconRules rules = SelectIconRules(ReadFont(dir / stylesAddress), IconClassNames(markup));
-    const std::vector<std::uint32_t> characters = SubsetCharacters(rules.glyphs);
-    const std::string ttf = SubsetFont(ReadFont(dir / (folder + kIconFontFileName)), characters);
+    const std::string base = folder + id + "-icons";
+    return {base + ".woff2", base + ".ttf", base + ".css"};
+}
 
-    WriteFileAtomically(dir / (folder + base + ".woff2"), CompressWoff2(ttf));
-    WriteFileAtomically(dir / (folder + base + ".ttf"), ttf);
+std::string SupplyIconSubset(const OutputFolder& site, const std::string& stylesAddress, const std::string& id,
+                             const std::string& markup)
+{
+    const size_t slash = stylesAddress.rfind('/');
+    const std::string folderName = slash == std::string::npos ? "" : stylesAddress.substr(0, slash);
+    const std::string fontPlace = folderName.empty() ? kIconFontFileName : folderName + "/" + kIconFontFileName;
+    const OutputFolder folder = site.Sub(folderName);
+    const std::vector<std::string> places = IconSubsetPlaces(stylesAddress, id);
+    auto nameOf = [](const std::string& place) { return place.substr(place.rfind('/') + 1); };
+
+    const IconRules rules = SelectIconRules(ReadWholeFile(site.PathOf(stylesAddress)), IconClassNames(markup));
+    const std::vector<std::uint32_t> characters = SubsetCharacters(rules.glyphs);
+    const std::string ttf = SubsetFont(ReadWholeFile(site.PathOf(fontPlace)), characters);
+
+    WriteFileIn(folder, nameOf(places[0]), CompressWoff2(ttf));
+    WriteFileIn(folder, nameOf(places[1]), ttf);
     const std::string fontFace = "@font-face {\n"
                                  "  font-family: 'FontAwesome';\n"
-                                 "  src: url('" + base + ".woff2') format('woff2'), url('" + base +
-                                 ".ttf') format('truetype');\n"
+                                 "  src: url('" + nameOf(places[0]) + "') format('woff2'), url('" + nameOf(places[1]) +
+                                 "') format('truetype');\n"
                                  "  font-weight: normal;\n"
                                  "  font-style: normal;\n"
                                  "  unicode-range: " + UnicodeRange(characters) + ";\n"
                                  "}\n";
-    WriteFileAtomically(dir / (folder + base + ".css"), rules.licence + fontFace + rules.css);
-    return folder + base + ".css";
+    WriteFileIn(folder, nameOf(places[2]), rules.licence + fontFace + rules.css);
+    return places[2];
 }
 
 } // namespace halyard::host

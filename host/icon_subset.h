@@ -4,8 +4,9 @@
 // from the full font and rules that the page ships beside them.
 #pragma once
 
+#include "host/file_access.h"
+
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,13 +41,16 @@ std::string CompressWoff2(const std::string& ttf);
 // holds). Ascending.
 std::vector<std::uint32_t> SubsetCharacters(const std::vector<std::uint32_t>& glyphs);
 
-// Writes ID-icons.woff2, ID-icons.ttf and ID-icons.css beside the full
-// rules (stylesAddress, relative to dir) for the icons of the markup and
-// answers the address of ID-icons.css. The file names carry the menu's id
+// The places, relative to the site, of ID-icons.woff2, ID-icons.ttf and
+// ID-icons.css: beside the full rules at stylesAddress.
+std::vector<std::string> IconSubsetPlaces(const std::string& stylesAddress, const std::string& id);
+
+// Writes the files of IconSubsetPlaces into the site for the icons of the
+// markup and answers the address of ID-icons.css. The file names carry the menu's id
 // so that the icons of several menus on one page never overwrite each
 // other; their faces share the family and divide it by unicode-range.
 // Throws ProjectError when a file cannot be read, cut or written.
-std::string SupplyIconSubset(const std::filesystem::path& dir, const std::string& stylesAddress,
-                             const std::string& id, const std::string& markup);
+std::string SupplyIconSubset(const OutputFolder& site, const std::string& stylesAddress, const std::string& id,
+                             const std::string& markup);
 
 } // namespace halyard::host

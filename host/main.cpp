@@ -4,9 +4,11 @@
 #include "host/commands.h"
 #include "host/project_file.h"
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -53,6 +55,9 @@ int main(int argc, char** argv)
         return command->second(Arguments(argv + 2, argv + argc));
     } catch (const ProjectError& error) {
         ReportError(error.what());
+    } catch (const std::bad_alloc&) {
+        // Said without allocating anything more.
+        std::fputs("halyard: not enough memory\n", stderr);
     } catch (const std::exception& error) {
         ReportError(error.what());
     }

@@ -7,9 +7,9 @@
 
 namespace halyard::host {
 
-// Writes the image to a temporary name beside path and renames it over
-// path, so a failed write leaves any earlier file as it was. Throws
-// std::runtime_error naming the path and the reason.
+// Writes the image as a file that replaces whatever is at path (see
+// file_access.h), so a failed write leaves any earlier file as it was.
+// Throws std::runtime_error naming the path and the reason.
 void WritePng(const QImage& image, const std::string& path);
 
 } // namespace halyard::host

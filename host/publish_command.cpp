@@ -8,12 +8,14 @@
 #include "host/published_page.h"
 #include "host/supplied_files.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -33,16 +35,29 @@ const char kPublishUsage[] =
     "  --title TEXT      the page title\n"
     "  --jquery FILE     the jQuery build to supply (default Debian's)\n";
 
-using Snapshot = std::map<fs::path, fs::file_time_type>;
+// What every file below the publish folder is, to tell afterwards which
+// were written: every write makes a new file (a new inode) renamed into
+// place. Links are not followed.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    std::int64_t changed;
+    bool operator==(const FileIdentity&) const = default;
+};
+using Snapshot = std::map<std::string, FileIdentity>;
 
 Snapshot TakeSnapshot(const fs::path& dir)
 {
     Snapshot files;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (it->is_regular_file(error))
-            files[it->path()] = it->last_write_time(error);
+         it.increment(error)) {
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            files[it->path().string()] = {info.st_dev, info.st_ino,
+                                          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                                              info.st_mtim.tv_nsec};
+    }
     return files;
 }
 
@@ -64,7 +79,7 @@ std::string Utf8(const CString& text)
 }
 
 // The links that point at local files: their number, address and the path
-// after "file://".
+// after "file://". Only an address that begins with "file://" is one.
 struct FileLink {
     int index;
     std::string url;
@@ -73,61 +88,81 @@ struct FileLink {
 
 std::vector<FileLink> FileLinks(CSitoraExtension& object)
 {
+    static const std::string scheme = "file://";
     std::vector<FileLink> links;
     const int count = object.GetURLCount();
     for (int i = 0; i < count; ++i) {
         std::string url = Utf8(object.GetURL(i));
-        const size_t scheme = url.find("file://");
-        if (scheme != std::string::npos)
-            links.push_back({i, url, url.substr(scheme + 7)});
+        if (url.compare(0, scheme.size(), scheme) == 0)
+            links.push_back({i, url, url.substr(scheme.size())});
     }
     return links;
 }
 
-// Warns about links to local files that are not there: the module copies
-// what it can and says nothing.
-void WarnAboutMissingLinkedFiles(CSitoraExtension& object)
+std::string Described(const FileLink& link)
 {
-    for (const FileLink& link : FileLinks(object)) {
-        std::error_code error;
-        if (!fs::is_regular_file(link.path, error))
-            ReportWarning("link " + std::to_string(link.index) + " (" + link.url +
-                          ") points to a file that does not exist");
-    }
+    return "link " + std::to_string(link.index) + " (" + link.url + ")";
 }
 
-// The module answers 1 whatever became of its files. Every linked file must
-// be where the page links to it (the host copies it itself when it is not,
-// which either puts it there or says why it cannot), and every script the
-// head loads must be in the site.
-void CheckModuleFiles(CSitoraExtension& object, const SuppliedFiles& supplied, const fs::path& dir,
-                      const std::string& headerHtml)
+// Whether the linked file can be copied; warns about one that cannot, which
+// the module passes over without a word.
+bool IsCopyable(const FileLink& link)
 {
-    std::map<std::string, std::string> copies; // address in the site -> source; the later link wins
-    for (const FileLink& link : FileLinks(object)) {
-        const std::string& source = link.path;
-        const std::string name = source.substr(source.rfind('/') + 1);
-        // Names the module does not place, and missing files (warned about), are left out.
-        std::error_code error;
-        if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos ||
-            !fs::is_regular_file(source, error))
-            continue;
-        copies[supplied.LinkedFileAddress(name)] = source;
+    struct stat info {};
+    if (::stat(link.path.c_str(), &info) != 0) {
+        ReportWarning(Described(link) + (errno == ENOENT || errno == ENOTDIR
+                                             ? std::string(" points to a file that does not exist")
+                                             : ": " + link.path + ": " + std::strerror(errno)));
+        return false;
     }
-    for (const auto& [address, source] : copies)
-        supplied.SupplyLinkedFile(source, address);
+    if (S_ISREG(info.st_mode))
+        return true;
+    ReportWarning(Described(link) + (S_ISDIR(info.st_mode)
+                                         ? " points to a folder, not a file; nothing is copied"
+                                         : " points to something that is not a regular file (a FIFO, device or "
+                                           "socket); nothing is copied"));
+    return false;
+}
 
-    std::string missing;
+// The places of the scripts that the head tags load from the site.
+std::vector<std::string> ScriptPlaces(const std::string& headerHtml)
+{
+    std::vector<std::string> places;
     for (size_t at = headerHtml.find("src=\""); at != std::string::npos; at = headerHtml.find("src=\"", at)) {
         at += 5;
         const std::string address = headerHtml.substr(at, headerHtml.find('"', at) - at);
-        std::error_code error;
-        if (address.find(':') == std::string::npos && address.rfind('/', 0) != 0 &&
-            !fs::is_regular_file(dir / address, error))
-            missing += (missing.empty() ? "" : ", ") + (dir / address).string();
+        if (address.find(':') == std::string::npos && address.rfind('/', 0) != 0)
+            places.push_back(PlaceOfUrlPath(address));
     }
-    if (!missing.empty())
-        throw ProjectError(missing + ": the module could not write the page's script files");
+    return places;
+}
+
+// Where each linked file goes in the site (the later of two links to one
+// place wins, as in the module). A linked file never takes the place of one
+// of the page's own files: that is refused before anything is written.
+std::map<std::string, std::string> LinkedCopies(const std::vector<FileLink>& links, const SuppliedFiles& supplied,
+                                                const std::map<std::string, std::string>& ownFiles)
+{
+    std::map<std::string, std::string> copies; // place -> source
+    std::map<std::string, const FileLink*> placedBy;
+    for (const FileLink& link : links) {
+        const std::string name = link.path.substr(link.path.rfind('/') + 1);
+        // Names the module does not place are left out.
+        if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos)
+            continue;
+        const std::string place = supplied.LinkedFilePlace(name);
+        if (const auto own = ownFiles.find(place); own != ownFiles.end())
+            throw ProjectError(Described(link) + " would be published as " + place + ", which is " + own->second +
+                               "; rename the linked file " + link.path);
+        if (!IsCopyable(link))
+            continue;
+        if (const auto earlier = placedBy.find(place); earlier != placedBy.end() && copies[place] != link.path)
+            ReportWarning(Described(*earlier->second) + " and " + Described(link) + " are both published as " +
+                          place + "; both lead to the copy of " + link.path);
+        placedBy[place] = &link;
+        copies[place] = link.path;
+    }
+    return copies;
 }
 
 } // namespace
@@ -149,7 +184,7 @@ int RunPublish(const Arguments& args)
         return UsageError(kPublishUsage, "--breakpoints takes whole positive widths separated by commas");
     const std::string folderList = parsed.Value("--folders").value_or("");
     const std::string& projectPath = parsed.operands[0];
-    const fs::path dir = parsed.operands[1];
+    const std::string& dir = parsed.operands[1];
 
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
@@ -157,31 +192,71 @@ int RunPublish(const Arguments& args)
     HandOverFolders(*object, folderList);
 
     SuppliedFiles supplied(dir, folderList, parsed.Value("--jquery"));
+    for (const std::string& sentence : supplied.UnusableEntries())
+        ReportWarning(sentence);
     supplied.PrepareFolder();
-    const Snapshot before = TakeSnapshot(dir);
 
     CStringArray resources;
     object->IncludeResource(resources);
+    bool iconFont = false;
+    for (INT_PTR i = 0; i < resources.GetSize(); ++i) {
+        const std::string name = Utf8(resources[i]);
+        if (name == kIconFontFileName)
+            iconFont = true;
+        else if (name != kJqueryFileName)
+            ReportWarning("the module asks for " + name + ", which this host cannot supply");
+    }
     PageParts page;
     page.title = parsed.Value("--title").value_or("Halyard menu");
     page.id = id;
-    for (INT_PTR i = 0; i < resources.GetSize(); ++i) {
-        const std::string name = Utf8(resources[i]);
-        if (name == kJqueryFileName)
-            page.jqueryPath = supplied.SupplyJquery();
-        else if (name == kIconFontFileName)
-            page.iconStylesPath = supplied.SupplyIconFont();
-        else
-            ReportWarning("the module asks for " + name + ", which this host cannot supply");
-    }
-    if (page.jqueryPath.empty())
-        page.jqueryPath = supplied.SupplyJquery(); // the page-ready script needs it in any case
-
-    object->CopyFiles(CString::FromUtf8(dir.string() + "/"), u"");
-    WarnAboutMissingLinkedFiles(*object);
-
     page.headerHtml = Utf8(object->GetHeaderHtml());
-    CheckModuleFiles(*object, supplied, dir, page.headerHtml);
+
+    // Before anything is written: the page's own files, the linked files
+    // and every folder they go into.
+    std::map<std::string, std::string> ownFiles = {
+        {kPageFileName, "the page itself"},
+        {supplied.JqueryPlace(), "the page's jQuery"},
+    };
+    if (iconFont) {
+        ownFiles.emplace(supplied.IconFontPlace(), "the page's icon font");
+        ownFiles.emplace(supplied.IconStylesPlace(), "the page's icon rules");
+        for (const std::string& place : IconSubsetPlaces(supplied.IconStylesPlace(), id))
+            ownFiles.emplace(place, "the page's cut icon font or its rules");
+    }
+    const std::vector<std::string> scripts = ScriptPlaces(page.headerHtml);
+    for (const std::string& script : scripts)
+        ownFiles.emplace(script, "one of the page's scripts");
+    const std::map<std::string, std::string> copies = LinkedCopies(FileLinks(*object), supplied, ownFiles);
+    std::vector<std::string> places;
+    for (const auto& [place, what] : ownFiles)
+        places.push_back(place);
+    for (const auto& [place, source] : copies)
+        places.push_back(place);
+    supplied.PrepareFoldersFor(places);
+
+    const Snapshot before = TakeSnapshot(dir);
+    // The page-ready script needs jQuery in any case.
+    page.jqueryPath = supplied.SupplyJquery();
+    if (iconFont)
+        page.iconStylesPath = supplied.SupplyIconFont();
+
+    object->CopyFiles(CString::FromUtf8(dir + "/"), u"");
+    // The module answers 1 whatever became of its files. Every linked file
+    // must be where the page links to it (the host copies it itself when it
+    // is not, which either puts it there or says why it cannot), and every
+    // script the head loads must be in the site.
+    for (const auto& [place, source] : copies)
+        supplied.SupplyLinkedFile(source, place);
+    std::string missing;
+    for (const std::string& script : scripts) {
+        struct stat info {};
+        const std::string path = supplied.Site().PathOf(script);
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            missing += (missing.empty() ? "" : ", ") + path;
+    }
+    if (!missing.empty())
+        throw ProjectError(missing + ": the module could not write the page's script files");
+
     page.css = Utf8(object->GetCSS());
     for (const int width : widths)
         page.breakpoints.push_back({width, Utf8(object->GetBreakPointCSS(0, 0, width, 0))});
@@ -190,20 +265,19 @@ int RunPublish(const Arguments& args)
     if (!page.iconStylesPath.empty()) {
         // The page loads only the icons it shows; the whole font stays beside them.
         try {
-            page.iconStylesPath = SupplyIconSubset(dir, page.iconStylesPath, id, ReplaceIdToken(page.html, id));
+            page.iconStylesPath = SupplyIconSubset(supplied.Site(), page.iconStylesPath, id, ReplaceIdToken(page.html, id));
         } catch (const ProjectError& error) {
             ReportWarning(std::string(error.what()) + "; the page loads the whole icon font");
         }
     }
     page.readyScript = Utf8(object->GetDocumentReadyScript());
-    const fs::path index = dir / "index.html";
-    WriteFileAtomically(index, ComposePage(page));
+    WriteFileIn(supplied.Site(), kPageFileName, ComposePage(page));
 
-    std::cout << "published " << projectPath << " to " << index.string() << "\n";
-    for (const auto& [path, time] : TakeSnapshot(dir)) {
+    std::cout << "published " << projectPath << " to " << supplied.Site().PathOf(kPageFileName) << "\n";
+    for (const auto& [path, identity] : TakeSnapshot(dir)) {
         const auto old = before.find(path);
-        if (old == before.end() || old->second != time)
-            std::cout << "  wrote " << path.string() << "\n";
+        if (old == before.end() || !(old->second == identity))
+            std::cout << "  wrote " << path << "\n";
     }
     return kExitOk;
 }

@@ -38,6 +38,41 @@ std::string ReplaceIdToken(std::string text, const std::string& id)
     return text;
 }
 
+std::string UrlPathOf(const std::string& place)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string address;
+    for (const unsigned char c : place) {
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved || c == '/') {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += kHex[c >> 4];
+            address += kHex[c & 0xF];
+        }
+    }
+    return address;
+}
+
+std::string PlaceOfUrlPath(const std::string& address)
+{
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    std::string place;
+    for (size_t i = 0; i < address.size(); ++i) {
+        if (address[i] == '%' && i + 2 < address.size() && digit(address[i + 1]) >= 0 && digit(address[i + 2]) >= 0) {
+            place += static_cast<char>(digit(address[i + 1]) * 16 + digit(address[i + 2]));
+            i += 2;
+        } else {
+            place += address[i];
+        }
+    }
+    return place;
+}
+
 std::string ComposePage(const PageParts& p)
 {
     std::string page;

@@ -38,4 +38,12 @@ std::string EscapeHtml(const std::string& text);
 // Every "$ID$" replaced by the id.
 std::string ReplaceIdToken(std::string text, const std::string& id);
 
+// A place below the publish folder ("my js/a#1.js") as a relative address:
+// every byte outside the unreserved characters of RFC 3986 and "/"
+// percent-encoded ("my%20js/a%231.js").
+std::string UrlPathOf(const std::string& place);
+
+// A relative address back as a place: every "%XX" decoded.
+std::string PlaceOfUrlPath(const std::string& address);
+
 } // namespace halyard::host

@@ -4,15 +4,11 @@
 
 #include "host/command_support.h"
 #include "host/extension_module.h"
+#include "host/file_access.h"
 #include "host/site_report.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -30,38 +26,6 @@ const char kSiteUsage[] =
     "  element; --stats prints only the number of elements and the greatest\n"
     "  depth (the root counts, at depth 1).\n";
 
-// The whole file, or false with the reason in problem.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& problem)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        problem = std::strerror(EISDIR);
-        return false;
-    }
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            problem = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        bytes.append(chunk, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
 int RunSite(const Arguments& args)
@@ -73,23 +37,29 @@ int RunSite(const Arguments& args)
         return UsageError(kSiteUsage, "choose --json or --stats, not both");
 
     const std::string& path = parsed.operands[0];
-    std::string bytes;
-    std::string problem;
-    if (!ReadWholeFile(path, bytes, problem)) {
-        ReportError(path + ": cannot read the site structure: " + problem);
-        return kExitFailed;
-    }
-    // A byte order mark belongs to the file, not to the text the host sends.
-    std::string_view utf8 = bytes;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
-        utf8.remove_prefix(3);
-    const CString text = CString::FromUtf8(utf8);
-    bytes.clear();
-    bytes.shrink_to_fit();
-
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
-    object->SetSiteStructure(text.GetString());
+    // Reading, converting and parsing a large text each take memory; when
+    // it runs out, the text is named.
+    try {
+        std::string bytes;
+        std::string problem;
+        if (!ReadWholeFile(path, kLargestWholeFile, bytes, problem)) {
+            ReportError(path + ": cannot read the site structure: " + problem);
+            return kExitFailed;
+        }
+        // A byte order mark belongs to the file, not to the text the host sends.
+        std::string_view utf8 = bytes;
+        if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
+            utf8.remove_prefix(3);
+        const CString text = CString::FromUtf8(utf8);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        object->SetSiteStructure(text.GetString());
+    } catch (const std::bad_alloc&) {
+        ReportError(path + ": not enough memory to read the site structure");
+        return kExitFailed;
+    }
     // The tree the module built, read through the object it created.
     CSiteXml& tree = object->m_siteStructure;
 

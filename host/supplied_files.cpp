@@ -1,18 +1,17 @@
 #include "host/supplied_files.h"
 
 #include "host/command_line.h"
-#include "host/project_file.h"
+#include "host/published_page.h"
 
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-
-namespace fs = std::filesystem;
+#include <cstring>
 
 namespace halyard::host {
 
@@ -20,38 +19,12 @@ namespace {
 
 const char kSystemJquery[] = "/usr/share/javascript/jquery/jquery.min.js";
 const char kSystemFontAwesome[] = "/usr/share/fonts-font-awesome";
-const char kIconStylesFileName[] = "font-awesome.css";
 
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string ReadWholeFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ProjectError("cannot read " + path.string() + ": " + std::strerror(errno));
-    // read() turns a failing read (a folder, an I/O error) into the bad
-    // state, where reading through the buffer would throw a message that
-    // names no file.
-    std::string bytes;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.append(block, static_cast<size_t>(in.gcount()));
-    if (in.bad())
-        throw ProjectError("cannot read " + path.string() + ": " + std::strerror(errno != 0 ? errno : EIO));
-    return bytes;
-}
-
-void MakeFolderFor(const fs::path& file)
-{
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (error)
-        throw ProjectError(file.parent_path().string() + ": " + error.message());
 }
 
 bool IsSafeSubFolder(const std::string& sub)
@@ -71,6 +44,31 @@ bool IsSafeSubFolder(const std::string& sub)
     });
 }
 
+// The entry's subfolder field: the text between the first and the second
+// "|", or up to the end; empty when there is no "|".
+std::string SubFolderField(const std::string& entry)
+{
+    const size_t bar = entry.find('|');
+    const std::string rest = bar == std::string::npos ? "" : entry.substr(bar + 1);
+    return Lower(rest.substr(0, rest.find('|')));
+}
+
+// An entry as a message shows it: control characters written as \xNN.
+std::string Shown(const std::string& text)
+{
+    std::string shown;
+    for (const unsigned char c : text) {
+        if (c < 32 || c == 127) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
 // The package's rules name the font files by paths of its own; the page gets
 // one rule that names the font file beside the rules.
 std::string IconStylesFor(const std::string& packaged)
@@ -88,36 +86,58 @@ std::string IconStylesFor(const std::string& packaged)
     return packaged.substr(0, start) + fontFace + packaged.substr(end + 1);
 }
 
+std::string FolderPart(const std::string& place)
+{
+    const size_t slash = place.rfind('/');
+    return slash == std::string::npos ? "" : place.substr(0, slash);
+}
+
 } // namespace
 
-SuppliedFiles::SuppliedFiles(fs::path dir, std::string folderList, std::optional<std::string> jquery)
+SuppliedFiles::SuppliedFiles(std::string dir, std::string folderList, std::optional<std::string> jquery)
     : m_dir(std::move(dir)), m_folderList(std::move(folderList)), m_jquery(std::move(jquery))
 {
 }
 
-void SuppliedFiles::PrepareFolder() const
+void SuppliedFiles::PrepareFolder()
 {
-    std::error_code error;
-    fs::create_directories(m_dir, error);
-    if (error)
-        throw ProjectError(m_dir.string() + ": " + error.message());
-    if (!fs::is_directory(m_dir))
-        throw ProjectError(m_dir.string() + ": not a folder");
+    m_site.emplace(OutputFolder::Open(m_dir, true));
     if (::access(m_dir.c_str(), W_OK) != 0)
-        throw ProjectError(m_dir.string() + ": " + std::strerror(errno));
+        throw FileError(m_dir, std::strerror(errno));
+    int locked = 0;
+    while ((locked = ::flock(m_site->Get(), LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    // A file system without locks can still be published into.
+    if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL)
+        throw FileError(m_dir, std::strerror(errno));
+}
+
+void SuppliedFiles::PrepareFoldersFor(const std::vector<std::string>& places) const
+{
+    for (const std::string& place : places)
+        m_site->Sub(FolderPart(place));
 }
 
 std::string SuppliedFiles::SubFolderFor(const std::string& extension) const
 {
     std::string result;
-    for (const std::string& entry : SplitList(m_folderList)) {
-        const size_t bar = entry.find('|');
-        if (Lower(entry.substr(0, bar)) != extension)
-            continue;
-        const std::string rest = bar == std::string::npos ? "" : entry.substr(bar + 1);
-        result = Lower(rest.substr(0, rest.find('|')));
-    }
+    for (const std::string& entry : SplitList(m_folderList))
+        if (Lower(entry.substr(0, entry.find('|'))) == extension)
+            result = SubFolderField(entry);
     return IsSafeSubFolder(result) ? result : "";
+}
+
+std::vector<std::string> SuppliedFiles::UnusableEntries() const
+{
+    std::vector<std::string> sentences;
+    for (const std::string& entry : SplitList(m_folderList)) {
+        const std::string sub = SubFolderField(entry);
+        if (!sub.empty() && !IsSafeSubFolder(sub))
+            sentences.push_back("--folders entry \"" + Shown(entry) + "\": the subfolder \"" + Shown(sub) +
+                                "\" could lead out of the publish folder or break the page's addresses, so it is "
+                                "not used");
+    }
+    return sentences;
 }
 
 std::string SuppliedFiles::Place(const std::string& extension, const std::string& fileName) const
@@ -126,78 +146,49 @@ std::string SuppliedFiles::Place(const std::string& extension, const std::string
     return sub.empty() ? fileName : sub + "/" + fileName;
 }
 
-std::string SuppliedFiles::LinkedFileAddress(const std::string& fileName) const
+std::string SuppliedFiles::LinkedFilePlace(const std::string& fileName) const
 {
     // As the module reads it: no dot, no subfolder; "x." has the empty extension.
     const size_t dot = fileName.rfind('.');
     return dot == std::string::npos ? fileName : Place(Lower(fileName.substr(dot + 1)), fileName);
 }
 
-void SuppliedFiles::SupplyLinkedFile(const std::string& source, const std::string& address) const
+OutputFolder SuppliedFiles::FolderOf(const std::string& place, std::string& name) const
 {
-    const std::string bytes = ReadWholeFile(source);
-    const fs::path target = m_dir / address;
-    std::error_code error;
-    if (fs::is_regular_file(target, error) && fs::file_size(target, error) == bytes.size() && !error) {
-        try {
-            if (ReadWholeFile(target) == bytes)
-                return;
-        } catch (const ProjectError&) {
-            // written again below
-        }
-    }
-    MakeFolderFor(target);
-    WriteFileAtomically(target, bytes);
+    name = place.substr(place.rfind('/') + 1);
+    return m_site->Sub(FolderPart(place));
+}
+
+void SuppliedFiles::SupplyLinkedFile(const std::string& source, const std::string& place) const
+{
+    std::string name;
+    const OutputFolder folder = FolderOf(place, name);
+    if (HoldsSameBytes(folder, name, source))
+        return;
+    WriteFileIn(folder, name, CopyOfFile(source));
 }
 
 std::string SuppliedFiles::SupplyJquery() const
 {
     const char* configured = std::getenv("HALYARD_JQUERY");
     const std::string source = m_jquery ? *m_jquery : configured != nullptr ? configured : kSystemJquery;
-    const std::string address = Place("js", kJqueryFileName);
-    const fs::path target = m_dir / address;
-    MakeFolderFor(target);
-    WriteFileAtomically(target, ReadWholeFile(source));
-    return address;
+    const std::string place = JqueryPlace();
+    std::string name;
+    const OutputFolder folder = FolderOf(place, name);
+    WriteFileIn(folder, name, ReadWholeFile(source));
+    return UrlPathOf(place);
 }
 
 std::string SuppliedFiles::SupplyIconFont() const
 {
     const char* configured = std::getenv("HALYARD_FONT_AWESOME");
-    const fs::path package = configured != nullptr ? configured : kSystemFontAwesome;
-    const std::string fontAddress = Place("ttf", kIconFontFileName);
-    const fs::path fontTarget = m_dir / fontAddress;
-    MakeFolderFor(fontTarget);
-    WriteFileAtomically(fontTarget, ReadWholeFile(package / "fonts" / kIconFontFileName));
-    // The rules sit beside the font so that the font's address stays plain.
-    const fs::path stylesTarget = fontTarget.parent_path() / kIconStylesFileName;
-    WriteFileAtomically(stylesTarget, IconStylesFor(ReadWholeFile(package / "css" / kIconStylesFileName)));
-    return Place("ttf", kIconStylesFileName);
-}
-
-void WriteFileAtomically(const fs::path& path, const std::string& bytes)
-{
-    const fs::path temporary = path.string() + ".tmp-" + std::to_string(::getpid());
-    std::error_code ignored;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        int error = out ? 0 : errno;
-        // A full disk may show only when the last bytes go out at close.
-        out.close();
-        if (!out) {
-            if (error == 0)
-                error = errno;
-            fs::remove(temporary, ignored);
-            throw ProjectError(path.string() + ": " + std::strerror(error != 0 ? error : EIO));
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, ignored);
-        throw ProjectError(path.string() + ": " + error.message());
-    }
+    const std::string package = configured != nullptr ? configured : kSystemFontAwesome;
+    std::string name;
+    const OutputFolder fonts = FolderOf(IconFontPlace(), name);
+    WriteFileIn(fonts, name, CopyOfFile(package + "/fonts/" + kIconFontFileName));
+    const std::string rules = IconStylesFor(ReadWholeFile(package + "/css/" + kIconStylesFileName));
+    WriteFileIn(fonts, kIconStylesFileName, rules);
+    return UrlPathOf(IconStylesPlace());
 }
 
 } // namespace halyard::host

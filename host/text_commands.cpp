@@ -5,6 +5,7 @@
 #include "host/project_file.h"
 
 #include <iostream>
+#include <optional>
 
 namespace halyard::host {
 
@@ -100,18 +101,27 @@ int RunUrl(const Arguments& args)
         return UsageError(kUrlUsage, "INDEX must be a whole number");
 
     const std::string& path = parsed.operands[0];
+    const bool replacing = parsed.operands.size() == 3;
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
-    LoadProjectWarning(*object, path);
+    // A replacement holds the file from reading to writing, so that edits
+    // made at the same time all land.
+    std::optional<ProjectEdit> edit;
+    if (replacing) {
+        edit.emplace(path);
+        WarnAboutTrailingBytes(path, edit->Load(*object));
+    } else {
+        LoadProjectWarning(*object, path);
+    }
     const int count = object->GetURLCount();
     if (index < 0 || index >= count) {
         ReportError(path + ": no link has number " + std::to_string(index) + "; the menu has " +
                     std::to_string(count) + " links, numbered from 0");
         return kExitFailed;
     }
-    if (parsed.operands.size() == 3) {
+    if (replacing) {
         object->SetURL(index, CString::FromUtf8(parsed.operands[2]));
-        StoreProject(*object, path);
+        edit->Store(*object);
     }
     std::cout << object->GetURL(index) << "\n";
     return kExitOk;

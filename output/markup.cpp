@@ -5,8 +5,8 @@
 // straight into the text.
 #include "core/sitora_extension.h"
 #include "output/entities.h"
+#include "output/path_helpers.h"
 #include "output/text_writer.h"
-#include "output/unit_blocks.h"
 
 #include <algorithm>
 #include <string_view>
@@ -33,24 +33,22 @@ constexpr std::u16string_view kSubMenuEndHeaderEnd = u"      </ul>\r\n   </li>\r
 constexpr std::u16string_view kHeaderEnd = u"   </li>\r\n"sv;
 constexpr std::u16string_view kListEnd = u"</ul>\r\n"sv;
 
-constexpr std::u16string_view kFileScheme = u"file://"sv;
-
 // The most an icon takes, with the longer of its two ends.
 size_t IconRoom(const CString& icon)
 {
     return kAddressEndIconStart.size() + kEncodedRoomPerUnit * icon.View().size() + kMainIconEnd.size();
 }
 
-// The address of a link and its target window: only a link holding a
-// "file://" part is rewritten (GetRealURL); any other comes back unchanged,
-// so it is written as it is.
+// The address of a link and its target window: only a local file link is
+// rewritten (GetRealURL); any other comes back unchanged, so it is written
+// as it is.
 class LinkAddress {
 public:
     // No address: a header without links.
     LinkAddress() = default;
     LinkAddress(CSitoraExtension& extension, const CMenuBarItem& link) : m_target(link.m_strTarget.View())
     {
-        if (!ContainsPart(link.m_strUrl.View(), kFileScheme)) {
+        if (!IsFileLink(link.m_strUrl.View())) {
             m_url = link.m_strUrl.View();
         } else {
             m_rewritten = extension.GetRealURL(link.m_strUrl);

@@ -2,6 +2,7 @@
 // and the script tags the page head needs. "$ID$" is replaced by the host
 // with the instance's identifier, which makes the function names unique.
 #include "core/sitora_extension.h"
+#include "output/path_helpers.h"
 #include "output/text_template.h"
 #include "output/text_writer.h"
 
@@ -112,9 +113,13 @@ size_t ScriptTagLength(std::u16string_view folderPath, std::u16string_view fileN
 
 CString CSitoraExtension::GetHeaderHtml()
 {
-    CString folderPath = GetPublishSubFolder(u"x.js");
-    if (!folderPath.IsEmpty())
+    // The subfolder as an address: a name such as "my #1" still leads there.
+    const CString subFolder = GetPublishSubFolder(u"x.js");
+    CString folderPath;
+    if (!subFolder.IsEmpty()) {
+        AppendUrlPath(folderPath, subFolder.View());
         folderPath += u'/';
+    }
     const bool slide = m_nAnimation == 1;
     const size_t length = (slide ? ScriptTagLength(folderPath.View(), kTransitionFile) : 0) +
                           ScriptTagLength(folderPath.View(), kCollapseFile);

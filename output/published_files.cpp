@@ -4,16 +4,15 @@
 #include "core/sitora_extension.h"
 #include "output/path_helpers.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace {
 
-const WCHAR kFileScheme[] = u"file://";
 constexpr int kFileSchemeLength = 7;
+const WCHAR kCollapseFile[] = u"collapse.js";
+const WCHAR kTransitionFile[] = u"transition.js";
+const WCHAR kJqueryFile[] = u"jquery-1.4.2.min.js";
+const WCHAR kIconFontFile[] = u"fontawesome-webfont.ttf";
 
 // The extension of the last path component without its dot, in lower case;
 // both separators end a folder name, as in a Windows path split. False when
@@ -60,27 +59,13 @@ bool HasIcon(const CMenuBarItemArray& items)
     return false;
 }
 
-std::filesystem::path LocalPath(const CString& path)
+// The publish folder as CopyFiles names it: with its closing separator.
+CString WithClosingSeparator(const WCHAR* folder)
 {
-    const std::string utf8 = path.ToUtf8();
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-// Copies through a temporary name beside the target, renamed over it, so
-// that a copy that fails half-way (a full disk) leaves neither a truncated
-// file nor a lost copy of an earlier publish. Failures are passed over.
-void CopyFileOver(const CString& source, const CString& target)
-{
-    const std::filesystem::path to = LocalPath(target);
-    std::filesystem::path temporary = to;
-    temporary += ".tmp-" + std::to_string(::getpid());
-    std::error_code error;
-    std::filesystem::remove(temporary, error);
-    std::filesystem::copy_file(LocalPath(source), temporary, error);
-    if (!error)
-        std::filesystem::rename(temporary, to, error);
-    if (error)
-        std::filesystem::remove(temporary, error);
+    CString text(folder);
+    if (!text.IsEmpty() && text.GetAt(text.GetLength() - 1) != kPathSeparator)
+        text += kPathSeparator;
+    return text;
 }
 
 } // namespace
@@ -115,12 +100,15 @@ CString CSitoraExtension::GetPublishSubFolder(const WCHAR* path)
 
 CString CSitoraExtension::PrepareImagesFolder(const WCHAR* folder, const WCHAR* fileName)
 {
-    // The folder is expected to end with a separator; the subfolder is
-    // appended to it directly.
+    // The publish folder is the host's and is made as it is named; the
+    // subfolder below it is made without following a link anywhere in it,
+    // so that a link planted in the site cannot place a folder elsewhere.
     CString subFolder = GetPublishSubFolder(fileName);
-    CreateFolderPath(CString(folder) + subFolder);
-    if (!subFolder.IsEmpty())
+    CreateFolderPath(folder);
+    if (!subFolder.IsEmpty()) {
+        OpenSubFolder(OpenFolder(CString(folder).ToUtf8()), subFolder.ToUtf8(), true);
         subFolder += kPathSeparator;
+    }
     return subFolder;
 }
 
@@ -128,29 +116,51 @@ int CSitoraExtension::CopyFiles(const WCHAR* folder, const WCHAR*)
 {
     // Every file goes below the publish folder, so a folder given without
     // its closing separator gets one; without a folder nothing is written.
-    CString publishFolder(folder);
+    const CString publishFolder = WithClosingSeparator(folder);
     if (publishFolder.IsEmpty())
         return 1;
-    if (publishFolder.GetAt(publishFolder.GetLength() - 1) != kPathSeparator)
-        publishFolder += kPathSeparator;
 
-    const CString scripts = publishFolder + PrepareImagesFolder(publishFolder, u"x.js");
-    ExtractResourceFile(u"collapse.js", u"JS", scripts);
-    if (m_nAnimation == 1)
-        ExtractResourceFile(u"transition.js", u"JS", scripts);
+    // Below the publish folder nothing is followed: a subfolder that is a
+    // link or no folder at all takes no file, and every file replaces what
+    // sat at its name instead of writing through it.
+    const CString scriptFolder = PrepareImagesFolder(publishFolder, u"x.js");
+    const FolderHandle site = OpenFolder(publishFolder.ToUtf8());
+    const FolderHandle scripts = OpenSubFolder(site, scriptFolder.ToUtf8(), false);
+    ExtractResourceFile(kCollapseFile, u"JS", scripts);
+    const bool slide = m_nAnimation == 1;
+    if (slide)
+        ExtractResourceFile(kTransitionFile, u"JS", scripts);
+
+    // A linked file never takes the place of one of the page's own: the
+    // scripts written above and the files the host is asked to supply,
+    // which it places by their extension as well.
+    const auto placeOf = [this](const WCHAR* name) {
+        CString place = GetPublishSubFolder(name);
+        if (!place.IsEmpty())
+            place += kPathSeparator;
+        return place + name;
+    };
+    const CString jquery = placeOf(kJqueryFile);
+    const CString iconFont = HasIcon(m_items) ? placeOf(kIconFontFile) : CString();
+    const auto isPagesOwn = [&](const CString& place) {
+        return place == scriptFolder + kCollapseFile || (slide && place == scriptFolder + kTransitionFile) ||
+               place == jquery || place == iconFont;
+    };
 
     for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
         const CMenuBarItemArray& links = m_items[i].m_children;
         for (INT_PTR j = 0; j < links.GetSize(); ++j) {
             const CString& url = links[j].m_strUrl;
-            const int scheme = url.Find(kFileScheme);
-            if (scheme < 0)
+            if (!IsFileLink(url.View()))
                 continue;
-            const CString source = url.Mid(scheme + kFileSchemeLength);
+            const CString source = url.Mid(kFileSchemeLength);
             const CString fileName = ExtractFileName(source);
             if (!IsPlainFileName(fileName))
                 continue;
-            CopyFileOver(source, publishFolder + PrepareImagesFolder(publishFolder, source) + fileName);
+            const CString subFolder = PrepareImagesFolder(publishFolder, source);
+            if (isPagesOwn(subFolder + fileName))
+                continue;
+            ReplaceFileWithCopy(OpenSubFolder(site, subFolder.ToUtf8(), false), fileName.ToUtf8(), source.ToUtf8());
         }
     }
     return 1;
@@ -158,9 +168,9 @@ int CSitoraExtension::CopyFiles(const WCHAR* folder, const WCHAR*)
 
 void CSitoraExtension::IncludeResource(CStringArray& files)
 {
-    AddUnique(files, u"jquery-1.4.2.min.js");
+    AddUnique(files, kJqueryFile);
     if (HasIcon(m_items))
-        AddUnique(files, u"fontawesome-webfont.ttf");
+        AddUnique(files, kIconFontFile);
 }
 
 void CSitoraExtension::IncludeFonts(CStringArray& fonts)

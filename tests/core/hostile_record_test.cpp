@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -21,6 +23,7 @@
 
 namespace {
 std::atomic<size_t> g_largestAllocation{0};
+std::atomic<size_t> g_allocationCount{0};
 } // namespace
 
 // Records the largest single allocation the test binary makes. Under
@@ -29,6 +32,7 @@ std::atomic<size_t> g_largestAllocation{0};
 #ifndef HALYARD_UNDER_ASAN
 void* operator new(size_t size)
 {
+    g_allocationCount.fetch_add(1);
     size_t seen = g_largestAllocation.load();
     while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size)) {
     }
@@ -47,8 +51,10 @@ void operator delete(void* p, size_t) noexcept
     std::free(p);
 }
 constexpr size_t kLargestAllowed = 64u * 1024;
+constexpr bool kCountsAllocations = true;
 #else
 constexpr size_t kLargestAllowed = SIZE_MAX;
+constexpr bool kCountsAllocations = false;
 #endif
 
 using halyard::test::Bytes;
@@ -96,4 +102,54 @@ TEST(HostileRecord, BreakpointMapCountBeyondTheRecordFails)
     g_largestAllocation = 0;
     EXPECT_THROW(LoadObject(object, record), CArchiveException);
     EXPECT_LE(g_largestAllocation.load(), kLargestAllowed);
+}
+
+namespace {
+
+CMenuBarItem Item(int number)
+{
+    CMenuBarItem item;
+    item.m_strText = CString::FromUtf8("item " + std::to_string(number));
+    // Long enough for a heap block of its own.
+    item.m_strUrl = CString::FromUtf8("https://example.org/a/rather/long/address/" + std::to_string(number));
+    return item;
+}
+
+// Items with children first, in the middle and last in their arrays, at
+// several depths, and one long chain.
+void FillMixedTree(CMenuBarItemArray& items, int depth, int& number)
+{
+    const int count = 1 + (number % 4);
+    for (int i = 0; i < count; ++i) {
+        items.Add(Item(number++));
+        if (depth > 0 && (number % 3) != 0)
+            FillMixedTree(items[items.GetSize() - 1].m_children, depth - 1, number);
+    }
+}
+
+} // namespace
+
+// A tree that loading gave up on because memory ran out is destroyed with
+// no memory to spare, so destroying a tree of any shape allocates nothing.
+TEST(HostileRecord, DestroyingATreeAllocatesNothing)
+{
+    auto tree = std::make_unique<CMenuBarItemArray>();
+    int number = 0;
+    for (int header = 0; header < 20; ++header) {
+        tree->Add(Item(number++));
+        FillMixedTree((*tree)[header].m_children, 5, number);
+    }
+    CMenuBarItemArray* level = &(*tree)[7].m_children;
+    for (int i = 0; i < 10000; ++i) {
+        level->Add(Item(number++));
+        level = &(*level)[level->GetSize() - 1].m_children;
+    }
+    ASSERT_GT(number, 10500);
+
+    const size_t before = g_allocationCount.load();
+    tree->RemoveAll();
+    tree.reset();
+    if (kCountsAllocations) {
+        EXPECT_EQ(g_allocationCount.load(), before);
+    }
 }

@@ -57,6 +57,9 @@ TEST(LinkResolution, GetRealUrlRewritesOnlyLocalFileLinks)
         // A Windows path has no folder separator of this platform.
         {u"file://C:\\Site\\logo.png", "file://C:\\Site\\logo.png"},
         {u"FILE:///home/me/logo.png", "FILE:///home/me/logo.png"},
+        // A web address that names a file in its query is no file link.
+        {u"https://example.org/go?to=file:///etc/hostname", "https://example.org/go?to=file:///etc/hostname"},
+        {u" file:///home/me/logo.png", " file:///home/me/logo.png"},
         // Subfolders that would leave the publish folder are not used.
         {u"file:///home/me/r.pdf", "./r.pdf"},
         {u"file:///home/me/i.gif", "./i.gif"},
@@ -68,6 +71,32 @@ TEST(LinkResolution, GetRealUrlRewritesOnlyLocalFileLinks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(extension.GetRealURL(c.url)), c.expected) << CString(c.url).ToUtf8();
+}
+
+TEST(LinkResolution, GetRealUrlPercentEncodesTheFolderAndTheFileName)
+{
+    CSitoraExtension extension;
+    SetFolders(extension, {u"png|my images", u"pdf|docs/#1", u"js|my scripts"});
+    struct Case {
+        const WCHAR* url;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {u"file:///d/report-2024_v1.0~final.txt", "./report-2024_v1.0~final.txt"},
+        {u"file:///d/a#b.txt", "./a%23b.txt"},
+        {u"file:///d/a?b=c&d.txt", "./a%3Fb%3Dc%26d.txt"},
+        {u"file:///d/100%.txt", "./100%25.txt"},
+        {u"file:///d/two\nlines.txt", "./two%0Alines.txt"},
+        {u"file:///d/it's \"q\" <x>.txt", "./it%27s%20%22q%22%20%3Cx%3E.txt"},
+        {u"file:///d/Caf\u00e9 \U0001F600.txt", "./Caf%C3%A9%20%F0%9F%98%80.txt"},
+        {u"file:///d/lone\xD800.txt", "./lone%EF%BF%BD.txt"},
+        {u"file:///d/logo.png", "./my%20images/logo.png"},
+        {u"file:///d/x.pdf", "./docs/%231/x.pdf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8(extension.GetRealURL(c.url)), c.expected) << CString(c.url).ToUtf8();
+    // The scripts' subfolder in the head tags is an address too.
+    EXPECT_NE(Utf8(extension.GetHeaderHtml()).find("src=\"my%20scripts/collapse.js\""), std::string::npos);
 }
 
 TEST(LinkResolution, GetRealUrlWithoutFolderListGivesTheFileNameOnly)
@@ -92,7 +121,8 @@ TEST(LinkResolution, RewriteFileLinkWithEitherSeparator)
         {u"file://C:\\Site\\logo.png", u'/', u"images", "file://C:\\Site\\logo.png"},
         {u"file:///home/me/logo.png", u'/', u"images", "./images/logo.png"},
         {u"file:///home/me/logo.png", u'/', u"a/b", "./a/b/logo.png"},
-        {u"see file:///home/me/logo.png", u'/', u"", "see ./logo.png"},
+        // Only an address that begins with the scheme is a file link.
+        {u"see file:///home/me/logo.png", u'/', u"", "see file:///home/me/logo.png"},
         {u"file://", u'/', u"images", "file://"},
         {u"http://example.com/x.png", u'/', u"images", "http://example.com/x.png"},
     };

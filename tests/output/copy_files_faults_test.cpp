@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -232,4 +235,53 @@ TEST_F(CopyFilesFaults, HostileLinksAndFolderListsStayInsideThePublishFolder)
         EXPECT_EQ(published, cases[i].published);
     }
     fs::current_path(workingFolder);
+}
+
+TEST_F(CopyFilesFaults, PlantedLinksAndFifosInTheSiteAreNeverFollowed)
+{
+    WriteBytes(m_temp.Path() / "outside/victim", "the victim's own bytes");
+    WriteBytes(m_temp.Path() / "src/x.pdf", "PDF bytes");
+    WriteBytes(m_temp.Path() / "src/collapse.js", "the user's own collapse.js");
+    struct Case {
+        const char* what;
+        std::vector<std::string> folders;
+        std::vector<std::string> links;
+        std::function<void(const fs::path&)> plant;
+        std::set<std::string> published; // regular files below the site afterwards
+    };
+    const auto linkTo = [](const char* name, const char* target) {
+        return [=](const fs::path& site) { fs::create_symlink(target, site / name); };
+    };
+    const Case cases[] = {
+        {"the scripts' subfolder is a link", {"js|js"}, {}, linkTo("js", "../outside"), {}},
+        {"a linked file's subfolder is a link", {"pdf|files"}, {Link("src/x.pdf")}, linkTo("files", "../outside"),
+         {"collapse.js"}},
+        {"a link on the way to a subfolder", {"pdf|a/b"}, {Link("src/x.pdf")}, linkTo("a", "../outside"),
+         {"collapse.js"}},
+        {"a link at collapse.js", {}, {}, linkTo("collapse.js", "../outside/victim"), {"collapse.js"}},
+        {"a link at a linked file's copy", {}, {Link("src/x.pdf")}, linkTo("x.pdf", "../outside/victim"),
+         {"collapse.js", "x.pdf"}},
+        {"a FIFO at collapse.js", {}, {}, [](const fs::path& site) { ::mkfifo((site / "collapse.js").c_str(), 0644); },
+         {"collapse.js"}},
+        {"a linked file named like the page's script", {}, {Link("src/collapse.js")}, [](const fs::path&) {},
+         {"collapse.js"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_site);
+        fs::create_directories(m_site);
+        c.plant(m_site);
+        CSitoraExtension extension;
+        Configure(extension, c.folders, c.links);
+        CopyExpectingNothingOutside(extension, m_site);
+        std::set<std::string> published;
+        for (const auto& entry : fs::recursive_directory_iterator(m_site))
+            if (entry.symlink_status().type() == fs::file_type::regular)
+                published.insert(fs::relative(entry.path(), m_site).string());
+        EXPECT_EQ(published, c.published);
+        if (c.published.count("collapse.js") != 0) {
+            EXPECT_EQ(ReadBytes(m_site / "collapse.js"), SourceResource("collapse.js"));
+        }
+    }
+    EXPECT_EQ(ReadBytes(m_temp.Path() / "outside/victim"), "the victim's own bytes");
 }

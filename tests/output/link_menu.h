@@ -25,4 +25,5 @@ inline void SetLinks(CSitoraExtension& extension, const std::vector<std::string>
     }
     extension.m_items.RemoveAll();
     extension.m_items.Add(header);
+    extension.InvalidateLinkIndex();
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace halyard::test {
 
@@ -17,6 +20,14 @@ struct ProgramRun {
 
 std::string Slurp(const std::filesystem::path& path);
 
+// Starts the program with the arguments in folder, its output going to
+// stdout.txt and stderr.txt there; limitBytes, when given, caps its
+// address space first. Answers the process id.
+pid_t StartHalyard(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                   unsigned long long limitBytes = 0);
+// Waits for the process to end: its exit status, or -1.
+int WaitForExit(pid_t pid);
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -27,6 +38,8 @@ protected:
     // Runs `halyard ARGS` through the shell in the scratch folder; the
     // environment text (NAME=value ...) goes before the command.
     ProgramRun Halyard(const std::string& args, const std::string& environment = "") const;
+    // Runs a shell script in the scratch folder, with $H naming the program.
+    ProgramRun Shell(const std::string& script) const;
 
     std::filesystem::path m_dir;
 };
