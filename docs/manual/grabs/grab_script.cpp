@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -100,17 +99,21 @@ void GrabScript::Save(QWidget* window, const QString& name) const
         throw std::runtime_error(("cannot write " + file).toStdString());
 }
 
-void GrabScript::SaveWithPopup(QWidget* window, QWidget* popup, const QString& name, int above, int below) const
+void GrabScript::SavePart(QWidget* window, const QRect& area, const QString& name) const
+{
+    QDir().mkpath(m_outputFolder);
+    const QString file = m_outputFolder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!window->grab(area.intersected(window->rect())).save(file))
+        throw std::runtime_error(("cannot write " + file).toStdString());
+}
+
+void GrabScript::SaveWithPopup(QWidget* window, QWidget* popup, const QString& name) const
 {
     const QPixmap back = window->grab();
     const QPixmap front = popup->grab();
     const QPoint windowAt = window->mapToGlobal(QPoint(0, 0));
     const QPoint popupAt = popup->mapToGlobal(QPoint(0, 0)) - windowAt;
-    QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(popupAt, popup->size()));
-    if (above >= 0)
-        area.setTop(std::max(area.top(), -above));
-    if (below >= 0)
-        area.setBottom(std::min(area.bottom(), window->height() + below));
+    const QRect area = QRect(QPoint(0, 0), window->size()).united(QRect(popupAt, popup->size()));
 
     const qreal ratio = back.devicePixelRatio();
     QPixmap picture(area.size() * ratio);

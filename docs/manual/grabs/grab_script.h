@@ -33,11 +33,11 @@ public:
 
     // Saves window's grab as NAME.png in the output folder.
     void Save(QWidget* window, const QString& name) const;
+    // Saves the part area (in the window's own coordinates) of window's grab.
+    void SavePart(QWidget* window, const QRect& area, const QString& name) const;
     // Saves window's grab with popup painted over it where it lies on the
-    // screen; the picture takes in both, cut to the band from above to
-    // below pixels around the window when those are given (a list as high
-    // as the screen needs only its rows near the window).
-    void SaveWithPopup(QWidget* window, QWidget* popup, const QString& name, int above = -1, int below = -1) const;
+    // screen; the picture takes in both.
+    void SaveWithPopup(QWidget* window, QWidget* popup, const QString& name) const;
 
 private:
     struct Step {

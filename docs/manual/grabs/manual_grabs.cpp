@@ -13,6 +13,7 @@
 #include "core/sitora_extension.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -193,8 +194,16 @@ void AddEditorSteps(GrabScript& script)
         },
         [&script](QWidget* list) {
             QWidget* dialog = QApplication::activeModalWidget();
-            script.SaveWithPopup(dialog, list, QStringLiteral("icon-picker"), 60, 60);
-            Control<QComboBox>(dialog, QStringLiteral("5065"))->hidePopup();
+            QComboBox* icons = Control<QComboBox>(dialog, QStringLiteral("5065"));
+            // The list stands as high as the screen: the rows around the
+            // chosen icon show what it offers.
+            QAbstractItemView* view = icons->view();
+            const QRect row = view->visualRect(view->currentIndex());
+            const QPoint rowAt = view->viewport()->mapTo(list, row.topLeft());
+            const int rows = 7;
+            script.SavePart(list, QRect(0, rowAt.y() - rows * row.height(), list->width(), (2 * rows + 1) * row.height()),
+                            QStringLiteral("icon-picker"));
+            icons->hidePopup();
             Reject(dialog);
         });
 
@@ -264,6 +273,10 @@ int main(int argc, char** argv)
     CSitoraExtension object;
     object.SetSiteStructure(reinterpret_cast<const char16_t*>(siteText.utf16()));
     FillStudioMenu(object.m_items);
+    // The face that stands in for Arial on this machine, so that the font
+    // list shows the name it offers.
+    object.m_strFontName = u"Liberation Sans";
+    object.m_strSubFontName = object.m_strFontName;
 
     GrabScript script(QString::fromLocal8Bit(argv[1]));
     AddEditorSteps(script);
