@@ -56,7 +56,9 @@ GROWTH = [
     ("text/html/links/100", "text/html/links/1000", "GetHtml, 100 -> 1 000 links"),
     ("text/html/links/1000", "text/html/links/10000", "GetHtml, 1 000 -> 10 000 links"),
     ("preview/draw/items/5", "preview/draw/items/50", "Draw, 5 -> 50 items"),
+    ("sheet/open/110", "sheet/open/1100", "property sheet opened, 110 -> 1 100 entries"),
 ]
+SHEET = "sheet/{}/1100"
 LINKS = "links/{}/{}"
 LINK_GROWTH_LIMIT = 1.5
 GROWTH_LIMIT = 12.0
@@ -214,6 +216,16 @@ def build(medians, counts):
     t.row(section, "GetURLCount + GetURL, growth beyond the walk's", LINKS.format("enumerate", 300000),
           "time ratio / walk's", over, "<= {}".format(LINK_GROWTH_LIMIT),
           judge(over, lambda v: v <= LINK_GROWTH_LIMIT), "{:.2f}")
+
+    section = "8. Property sheet on 100 headers of 10 links, Style page shown"
+    over = t.ratio(SHEET.format("open"), SHEET.format("floor"))
+    t.row(section, "sheet opened as Properties does", SHEET.format("open"), "time / floor's", over, "<= 2",
+          judge(over, lambda v: v <= 2))
+    t.row(section, "QTreeWidget of the entries and the font list (floor)", SHEET.format("floor"))
+    t.row(section, "sheet opened, 10 headers of 10 links", "sheet/open/110", "time / floor's",
+          t.ratio("sheet/open/110", "sheet/floor/110"))
+    t.row(section, "sheet opened on an empty menu (its pages and preview alone)", "sheet/open/0", "time / floor's",
+          t.ratio("sheet/open/0", SHEET.format("floor")))
     return t.rows
 
 
@@ -286,7 +298,7 @@ def render(rows):
 # Each figure runs in a process of its own, so that none inherits the heap
 # that the figure before it left behind (the record figures free hundreds
 # of megabytes in pieces); within a figure every comparison shares one run.
-FIGURE_GROUPS = ["site/", "record/", "text/", "preview/", "editor/", "links/"]
+FIGURE_GROUPS = ["site/", "record/", "text/", "preview/", "editor/", "links/", "sheet/"]
 
 
 def run_benchmarks(binary, out, repetitions, min_time):

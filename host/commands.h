@@ -17,5 +17,6 @@ int RunUrl(const Arguments& args);
 int RunPreview(const Arguments& args);
 int RunPublish(const Arguments& args);
 int RunSite(const Arguments& args);
+int RunEdit(const Arguments& args);
 
 } // namespace halyard::host

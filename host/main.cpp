@@ -23,6 +23,7 @@ const char kUsage[] =
     "  preview FILE OUT.png  paint the menu as the design surface shows it\n"
     "  publish FILE DIR      publish the menu as a web page\n"
     "  site FILE [--json | --stats]  print the tree read from a site structure\n"
+    "  edit FILE [--site SITE]  edit the menu in its property sheet\n"
     "Each command takes --help. The module is loaded from ../lib beside this\n"
     "program, or from the path in HALYARD_MODULE.\n";
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         {"preview", RunPreview},
         {"publish", RunPublish},
         {"site", RunSite},
+        {"edit", RunEdit},
     };
     if (argc < 2)
         return UsageError(kUsage, "no command given");

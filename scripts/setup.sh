@@ -23,6 +23,7 @@ packages=(
   llvm-16            # its symbolizer names the frames of sanitizer reports
   libbenchmark-dev libpugixml-dev libexpat1-dev # the benchmarks and their comparisons
   pandoc poppler-utils # the help manual: its text, then the checks of its PDF
+  xvfb xdotool xclip # `halyard edit` driven on a real X server by the tests
 )
 
 missing=()

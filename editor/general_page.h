@@ -1,0 +1,116 @@
+// The General page of the property sheet (template 31761): the menu as a
+// tree, main items at the top level with their links below, and the
+// buttons that add, edit, remove, move, copy and paste entries. The page
+// works on its copy m_menuItems: OnInitDialog builds the tree from it, and
+// from then on the tree alone holds the menu until OnApply rebuilds the
+// copy from the tree.
+#pragma once
+
+#include "core/menu_bar_item.h"
+#include "editor/menu_tree.h"
+#include "platform/win_types.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CDragImage;
+class CSiteXml;
+class QPushButton;
+
+// Where MoveTreeItem puts an entry among its new parent's children.
+struct TreeInsertPosition {
+    enum Kind { kFirst, kLast, kAfter };
+    Kind kind = kLast;
+    QTreeWidgetItem* after = nullptr;
+
+    static TreeInsertPosition First() { return {kFirst, nullptr}; }
+    static TreeInsertPosition Last() { return {kLast, nullptr}; }
+    static TreeInsertPosition After(QTreeWidgetItem* item) { return {kAfter, item}; }
+};
+
+class CGeneralPage : public QWidget, private CMenuTreeListener {
+public:
+    explicit CGeneralPage(QWidget* parent = nullptr);
+    ~CGeneralPage() override;
+
+    // Builds the tree from m_menuItems, all expanded, and sets the Paste
+    // button by the clipboard. Answers TRUE.
+    BOOL OnInitDialog();
+    // Rebuilds m_menuItems from the tree. Answers TRUE.
+    BOOL OnApply();
+
+    // The top level, as a parent for the operations below.
+    QTreeWidgetItem* TopLevel() const;
+
+    // Moves item, with everything below it, under parent (TopLevel() for
+    // the top level) at position; drop is set when the move comes from a
+    // drop. Answers the tree item that now holds the entry (a new one, shown
+    // collapsed; item is gone), item itself when parent is item, or null
+    // when the move breaks a rule: a main item goes only to the top level,
+    // a link only under a main item, nothing into its own subtree.
+    QTreeWidgetItem* MoveTreeItem(QTreeWidgetItem* item, QTreeWidgetItem* parent, TreeInsertPosition position,
+                                  bool drop);
+    // Appends entry under parent with all its children, each expanded.
+    QTreeWidgetItem* AddTreeItem(QTreeWidgetItem* parent, const CMenuBarItem& entry);
+    // Appends one entry per child of parent to destination, with the
+    // children's own children, at any depth.
+    void CollectItems(QTreeWidgetItem* parent, CMenuBarItemArray& destination);
+
+    // The buttons' actions.
+    void OnAddMain();
+    void OnAddSub();
+    void OnEdit();
+    void OnRemove();
+    void OnCopy();
+    void OnPaste();
+    void OnMoveUp();
+    void OnMoveDown();
+
+    // Called after every change to the tree (the live preview follows it).
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    QPushButton* PasteButton() const { return m_pPasteButton; }
+    // The selected item, or null.
+    QTreeWidgetItem* Selected() const;
+
+    // The page's copy of the menu and the site structure for the link
+    // dialog, both set by the sheet before OnInitDialog.
+    CMenuBarItemArray m_menuItems;
+    CSiteXml* m_pSiteStructure = nullptr;
+    CMenuTree* m_tree;
+
+    // The drag state: the picture under the pointer (kept until the next
+    // drag begins), whether a drag is on, the dragged item and the item
+    // drawn as the drop target.
+    std::unique_ptr<CDragImage> m_pDragImage;
+    bool m_bDragging = false;
+    QTreeWidgetItem* m_hDragItem = nullptr;
+    QTreeWidgetItem* m_hDropTarget = nullptr;
+
+private:
+    // CMenuTreeListener
+    void OnTreeDoubleClick() override;
+    void OnBeginDrag(QTreeWidgetItem* item, QPoint pressAt) override;
+    bool IsDragging() const override { return m_bDragging; }
+    void OnMouseMove(QPoint globalPos) override;
+    void OnLButtonUp(QPoint globalPos) override;
+    bool OnTreeKey(QKeyEvent* event) override;
+
+    // Inserts a new item for entry's five strings under parent at index.
+    CMenuTreeItem* InsertItem(QTreeWidgetItem* parent, int index, const CMenuBarItem& entry, int image);
+    // Moves item's subtree under parent at index without the kind rules:
+    // children go along with their item whatever their records say.
+    QTreeWidgetItem* MoveSubtree(QTreeWidgetItem* item, QTreeWidgetItem* parent, int index);
+    bool OverTree(QPoint globalPos) const;
+    void EndDrag();
+    void Changed();
+
+    QPushButton* m_pPasteButton;
+    std::function<void()> m_onChange;
+};
+
+// How many levels the deepest entry of items lies below the top (1 for a
+// menu of main items alone, 0 for an empty one).
+int DeepestLevel(const CMenuBarItemArray& items);

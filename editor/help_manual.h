@@ -1,0 +1,20 @@
+// The manual is a PDF file beside the module: the module's own file name
+// with its extension replaced by ".pdf" ("libhalyard.so" gives
+// "libhalyard.pdf", "halyard.srx64" gives "halyard.pdf"). Help on either
+// page of the sheet opens it through the desktop's opener.
+#pragma once
+
+#include <QString>
+
+// The manual's path for a module at modulePath. Only the file name's
+// extension is replaced, never a part of a folder's name; a name without
+// an extension gets ".pdf" added.
+QString ManualPathFor(const QString& modulePath);
+
+// The full path of the file this code was loaded from: the module inside a
+// host, or the program that links it.
+QString ModuleFilePath();
+
+// Asks the desktop to open the manual. A missing file, or no program that
+// opens PDF files, is not reported.
+void OpenHelpManual();

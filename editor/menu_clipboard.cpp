@@ -1,0 +1,80 @@
+#include "editor/menu_clipboard.h"
+
+#include "editor/general_page.h"
+#include "platform/archive.h"
+#include "platform/file.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+// The archive's buffer, as the host's clipboard code sizes it.
+constexpr UINT kArchiveBufferSize = 4096;
+
+const QMimeData* ClipboardData()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? clipboard->mimeData() : nullptr;
+}
+
+} // namespace
+
+QString MenuDataFormat()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("application/x-qt-windows-mime;value=\"SRA_MENU_DATA\"");
+#else
+    return QStringLiteral("SRA_MENU_DATA");
+#endif
+}
+
+QByteArray EncodeMenuItems(CMenuBarItemArray& items)
+{
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    SerializeItemArray(archive, items);
+    archive.Close();
+    const std::vector<BYTE>& bytes = file.GetBytes();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+void DecodeMenuItems(const QByteArray& bytes, CMenuBarItemArray& items)
+{
+    CMemFile file(bytes.constData(), static_cast<size_t>(bytes.size()));
+    CArchive archive(&file, CArchive::load);
+    CMenuBarItemArray read;
+    SerializeItemArray(archive, read);
+    archive.Close();
+    items.Swap(read);
+}
+
+BOOL CopyMenuToClipboard(CMenuBarItemArray& items)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setData(MenuDataFormat(), EncodeMenuItems(items));
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    return TRUE;
+}
+
+BOOL PasteMenuFromClipboard(CMenuBarItemArray& items)
+{
+    const QMimeData* data = ClipboardData();
+    if (data == nullptr || !data->hasFormat(MenuDataFormat()))
+        return FALSE;
+    DecodeMenuItems(data->data(MenuDataFormat()), items);
+    return items.IsEmpty() ? FALSE : TRUE;
+}
+
+bool ClipboardHoldsMenuData()
+{
+    const QMimeData* data = ClipboardData();
+    return data != nullptr && data->hasFormat(MenuDataFormat());
+}
+
+void UpdatePasteButton(CGeneralPage& page)
+{
+    page.PasteButton()->setEnabled(ClipboardHoldsMenuData());
+}

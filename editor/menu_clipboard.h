@@ -1,0 +1,37 @@
+// Menu entries on the system clipboard, under the format "SRA_MENU_DATA":
+// the bytes are exactly the stored form of an item array (a count, then
+// each item's five strings and its own children), with no header, so that
+// another run of the host, or another menu object, can paste them.
+#pragma once
+
+#include "core/menu_bar_item.h"
+#include "platform/win_types.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CGeneralPage;
+
+// The name under which the data is offered; the platform's clipboard keeps
+// it as the format's name (an X11 atom, a registered Windows format).
+QString MenuDataFormat();
+
+// The array's stored form.
+QByteArray EncodeMenuItems(CMenuBarItemArray& items);
+// Reads the stored form into items, which it replaces only when the whole
+// payload was read; a payload that ends early or counts more than it holds
+// raises CArchiveException and leaves items as they were.
+void DecodeMenuItems(const QByteArray& bytes, CMenuBarItemArray& items);
+
+// Puts the items on the clipboard, replacing what it held; answers TRUE.
+BOOL CopyMenuToClipboard(CMenuBarItemArray& items);
+// Fills the empty array from the clipboard when it holds menu data; answers
+// TRUE when the array then holds at least one item. An unreadable payload
+// raises CArchiveException, with items untouched.
+BOOL PasteMenuFromClipboard(CMenuBarItemArray& items);
+// Whether the clipboard holds data of the menu format at this moment.
+bool ClipboardHoldsMenuData();
+
+// Enables the page's "&Paste" button exactly while the clipboard holds menu
+// data.
+void UpdatePasteButton(CGeneralPage& page);

@@ -1,0 +1,143 @@
+#include "editor/property_sheet.h"
+
+#include "core/sitora_extension.h"
+#include "editor/help_manual.h"
+#include "editor/live_preview.h"
+#include "editor/style_preview.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/window_handle.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Halyard"));
+    setWindowTitle(QStringLiteral("Halyard"));
+
+    auto* layout = new QVBoxLayout(this);
+    m_pPages = new QTabWidget(this);
+    m_pGeneral = new CGeneralPage;
+    m_pStyle = new CStylePage(nullptr);
+    m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
+    m_pPages->addTab(m_pStyle, QStringLiteral("Style"));
+    layout->addWidget(m_pPages, 1);
+
+    m_pPreview = new CLivePreview(this);
+    layout->addWidget(m_pPreview);
+
+    // The host platform's sheet buttons, without mnemonics; no Apply.
+    m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    m_pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    m_pButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    m_pButtons->button(QDialogButtonBox::Help)->setText(QStringLiteral("Help"));
+    layout->addWidget(m_pButtons);
+    connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpManual(); });
+
+    m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
+    WatchStyleChanges(*m_pStyle, [this] { RequestPreview(); });
+    connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
+}
+
+CMenuPropertySheet::~CMenuPropertySheet() = default;
+
+void CMenuPropertySheet::Start()
+{
+    m_pGeneral->OnInitDialog();
+    m_pPages->setCurrentIndex(kGeneralPage);
+    m_pGeneral->setFocus();
+    RefreshPreview();
+}
+
+void CMenuPropertySheet::RequestPreview()
+{
+    if (m_bPreviewRequested)
+        return;
+    m_bPreviewRequested = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bPreviewRequested = false;
+        RefreshPreview();
+    });
+}
+
+void CMenuPropertySheet::RefreshPreview()
+{
+    // The bar shows the main items alone; their links are not drawn.
+    CSitoraExtension& model = m_pPreview->Model();
+    QTreeWidgetItem* top = m_pGeneral->TopLevel();
+    model.m_items.RemoveAll();
+    model.m_items.SetSize(top->childCount());
+    for (int i = 0; i < top->childCount(); ++i) {
+        if (const CMenuBarItem* record = RecordOf(top->child(i)))
+            model.m_items[i] = *record;
+    }
+    ReadStyleForPreview(*m_pStyle, model);
+    m_pPreview->Refresh();
+}
+
+void CMenuPropertySheet::OnPageChanged(int index)
+{
+    // Leaving the Style page takes its values, unless an edit there holds
+    // no integer: then the page stays, with the focus on that edit.
+    if (m_nCurrentPage == kStylePage && index != kStylePage && !m_pStyle->OnKillActive()) {
+        const QSignalBlocker quiet(m_pPages);
+        m_pPages->setCurrentIndex(kStylePage);
+        return;
+    }
+    m_nCurrentPage = index;
+    RefreshPreview();
+}
+
+void CMenuPropertySheet::accept()
+{
+    if (m_pPages->currentIndex() == kStylePage && !m_pStyle->OnKillActive())
+        return;
+    m_pGeneral->OnApply();
+    QDialog::accept();
+}
+
+void CSitoraExtension::Properties(HWND parent)
+{
+    halyard::platform::EnsureGuiApplication();
+    // Windows need a widgets application; a host whose own Qt application
+    // has none gets no sheet rather than an abort.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    QWidget* owner = halyard::platform::WidgetFromHandle(parent);
+    const int depth = DeepestLevel(m_items);
+    if (depth > kDeepestEditableLevel) {
+        QMessageBox message(QMessageBox::Warning, QStringLiteral("Halyard"),
+                            QStringLiteral("This menu nests its entries %1 levels deep; the editor opens menus of at "
+                                           "most %2 levels. Nothing was changed.")
+                                .arg(depth)
+                                .arg(kDeepestEditableLevel),
+                            QMessageBox::Ok, owner);
+        message.setObjectName(QStringLiteral("menuTooDeep"));
+        message.exec();
+        return;
+    }
+
+    CMenuPropertySheet sheet(owner);
+    CGeneralPage& general = sheet.General();
+    CopyItemArray(general.m_menuItems, m_items);
+    general.m_pSiteStructure = &m_siteStructure;
+    CopyStyleSettings(sheet.Style(), *this);
+    sheet.Start();
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+
+    CopyItemArray(m_items, general.m_menuItems);
+    // The links' numbering follows the new tree.
+    InvalidateLinkIndex();
+    CopyStyleSettings(*this, sheet.Style());
+    UpdateMenuHeight();
+    StoreBreakpointData();
+}

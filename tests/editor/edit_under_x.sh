@@ -1,0 +1,129 @@
+#!/bin/sh
+# Drives `halyard edit` on the X display that xvfb-run started, as a person
+# at the keyboard would: waits for the property sheet's window, gives it the
+# keyboard and sends keys with xdotool.
+#
+#   edit_under_x.sh HALYARD escape FILE       Escape on the sheet
+#   edit_under_x.sh HALYARD add-link FILE     Insert, Enter in the link
+#                                             dialog, Enter on the sheet
+#   edit_under_x.sh HALYARD copy-paste A B    Ctrl+C in A's sheet, Ctrl+V and
+#                                             Enter in B's, then Escape in A's
+#
+# Each program's output goes to NAME.out and NAME.err beside FILE; the
+# script answers the exit status of the last program it waited for.
+set -u
+halyard=$1
+scenario=$2
+shift 2
+unset QT_QPA_PLATFORM
+
+# The visible window of that process whose title is exactly the text.
+window_of() {
+    tries=0
+    while [ $tries -lt 200 ]; do
+        for window in $(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$window")" = "$2" ]; then
+                echo "$window"
+                return 0
+            fi
+        done
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+    echo "no window \"$2\" of process $1" >&2
+    return 1
+}
+
+# Gives the window the keyboard and sends it the keys.
+keys() {
+    window=$1
+    shift
+    tries=0
+    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ] && [ $tries -lt 100 ]; do
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+    xdotool key --delay 50 "$@"
+}
+
+# Waits until the clipboard offers the menu format.
+clipboard_holds_menu() {
+    tries=0
+    while [ $tries -lt 200 ]; do
+        if xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx SRA_MENU_DATA; then
+            return 0
+        fi
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+    echo "the clipboard never offered SRA_MENU_DATA" >&2
+    return 1
+}
+
+# Starts `halyard edit FILE` in the background, its process id in
+# $started, with a watchdog that ends it after a minute, so that a failed
+# step never hangs the run.
+watchdogs=""
+edit() {
+    "$halyard" edit "$1" >"$1.out" 2>"$1.err" &
+    started=$!
+    (sleep 60 && kill "$started") >/dev/null 2>&1 &
+    watchdogs="$watchdogs $!"
+}
+trap 'kill $watchdogs 2>/dev/null' EXIT
+
+case $scenario in
+escape)
+    edit "$1"
+    pid=$started
+    sheet=$(window_of "$pid" Halyard) || exit 99
+    keys "$sheet" Escape
+    wait "$pid"
+    ;;
+add-link)
+    edit "$1"
+    pid=$started
+    sheet=$(window_of "$pid" Halyard) || exit 99
+    keys "$sheet" Insert
+    dialog=$(window_of "$pid" "Add Link") || exit 99
+    keys "$dialog" Return
+    keys "$sheet" Return
+    wait "$pid"
+    ;;
+url-meanwhile)
+    edit "$1"
+    pid=$started
+    sheet=$(window_of "$pid" Halyard) || exit 99
+    "$halyard" url "$1" 0 https://example.org/meanwhile >url.out 2>url.err &
+    url=$!
+    sleep 0.5
+    kill -0 "$url" 2>/dev/null || { echo "url did not wait for the edit" >&2; exit 98; }
+    keys "$sheet" Insert
+    dialog=$(window_of "$pid" "Add Link") || exit 99
+    keys "$dialog" Return
+    keys "$sheet" Return
+    wait "$pid" || exit $?
+    wait "$url"
+    ;;
+copy-paste)
+    edit "$1"
+    first=$started
+    firstSheet=$(window_of "$first" Halyard) || exit 99
+    keys "$firstSheet" ctrl+c
+    clipboard_holds_menu || exit 99
+    edit "$2"
+    second=$started
+    secondSheet=$(window_of "$second" Halyard) || exit 99
+    keys "$secondSheet" ctrl+v Return
+    wait "$second"
+    status=$?
+    keys "$firstSheet" Escape
+    wait "$first"
+    exit $status
+    ;;
+*)
+    echo "unknown scenario $scenario" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,421 @@
+// The General page on its own: the tree it builds, the buttons' rules, the
+// moves and their refusals, the records the items own, and the menu that
+// applying rebuilds from the tree.
+#include "editor/general_page.h"
+#include "editor/menu_clipboard.h"
+#include "editor/tree_images.h"
+#include "editor/menu_sheet_helpers.h"
+#include "support/widget_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+using halyard::test::CloseLeftoverModals;
+using halyard::test::Fields;
+using halyard::test::FillWithDefaultMenu;
+using halyard::test::ItemLabelled;
+using halyard::test::ModalStep;
+using halyard::test::Outline;
+using halyard::test::SaveGrab;
+using halyard::test::TypeTextAndAccept;
+
+namespace {
+
+const char kDefaultOutline[] =
+    "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development} About{History,Executives}";
+
+void Reject(QWidget* dialog)
+{
+    static_cast<QDialog*>(dialog)->reject();
+}
+
+class GeneralPageTest : public ::testing::Test {
+protected:
+    void Open(bool defaultMenu = true)
+    {
+        if (defaultMenu)
+            FillWithDefaultMenu(page);
+        page.OnInitDialog();
+        page.resize(520, 380);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    void SetUp() override { Open(); }
+    void TearDown() override { CloseLeftoverModals(); }
+
+    QTreeWidgetItem* Item(const char* label) { return ItemLabelled(page.m_tree, label); }
+    void Select(const char* label)
+    {
+        if (label == nullptr)
+            page.m_tree->clearSelection();
+        else
+            page.m_tree->setCurrentItem(Item(label));
+    }
+    std::string SelectedLabel()
+    {
+        QTreeWidgetItem* selected = page.Selected();
+        return selected != nullptr ? selected->text(0).toStdString() : "(none)";
+    }
+    QPushButton* Button(int id) { return page.findChild<QPushButton*>(QString::number(id)); }
+
+    CGeneralPage page;
+};
+
+class EmptyGeneralPageTest : public GeneralPageTest {
+protected:
+    void SetUp() override { Open(false); }
+};
+
+TEST_F(GeneralPageTest, ShowsTheDefaultMenuWithFoldersExpandedAndPagesBelow)
+{
+    EXPECT_EQ(page.objectName(), "31761");
+    EXPECT_EQ(page.m_tree->objectName(), "345");
+    EXPECT_EQ(Outline(page), kDefaultOutline);
+    for (int i = 0; i < page.m_tree->topLevelItemCount(); ++i) {
+        auto* header = static_cast<CMenuTreeItem*>(page.m_tree->topLevelItem(i));
+        EXPECT_EQ(header->Image(), kFolderImage);
+        EXPECT_TRUE(header->isExpanded());
+        EXPECT_TRUE(header->Record().m_children.IsEmpty()) << "the tree holds the hierarchy";
+        for (int j = 0; j < header->childCount(); ++j)
+            EXPECT_EQ(static_cast<CMenuTreeItem*>(header->child(j))->Image(), kPageImage);
+    }
+    EXPECT_EQ(Fields(*RecordOf(Item("Home"))), "Home|PARENT|1|home|");
+    EXPECT_EQ(Fields(*RecordOf(Item("Hosting"))), "Hosting|||server|");
+    EXPECT_EQ(page.Selected(), nullptr);
+
+    const std::pair<int, const char*> buttons[] = {{751, "&Add Main..."}, {750, "Add &Sub..."}, {5028, "&Edit..."},
+                                                   {1347, "&Remove"},     {606, "&Copy"},       {1182, "&Paste"},
+                                                   {5037, "Move &Up"},    {5038, "Move &Down"}};
+    for (const auto& [id, caption] : buttons) {
+        ASSERT_NE(Button(id), nullptr) << id;
+        EXPECT_EQ(Button(id)->text().toStdString(), caption);
+    }
+    SaveGrab(&page, "general_page_default_menu");
+}
+
+TEST_F(GeneralPageTest, AddSubPutsTheLinkUnderTheSelectionsMainItem)
+{
+    struct Case {
+        const char* selected;
+        const char* outline;
+    };
+    const Case cases[] = {
+        {nullptr, "Home{Web Design,Hosting,News} Projects{Current projects,Older project,Under development} "
+                  "About{History,Executives}"},
+        {"Projects", "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development,News} "
+                     "About{History,Executives}"},
+        {"Executives", "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development} "
+                       "About{History,Executives,News}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected != nullptr ? c.selected : "nothing selected");
+        page.m_menuItems.RemoveAll();
+        FillWithDefaultMenu(page);
+        page.OnInitDialog();
+        Select(c.selected);
+        std::string preset;
+        ModalStep step(QStringLiteral("31762"), [&](QWidget* dialog) {
+            preset = dialog->findChild<QLineEdit*>(QStringLiteral("142"))->text().toStdString();
+            TypeTextAndAccept(dialog, "News");
+        });
+        page.OnAddSub();
+        ASSERT_TRUE(step.Ran());
+        EXPECT_EQ(preset, "Link");
+        EXPECT_EQ(Outline(page), c.outline);
+        QTreeWidgetItem* added = Item("News");
+        EXPECT_EQ(Fields(*RecordOf(added)), "News||||News");
+        EXPECT_EQ(static_cast<CMenuTreeItem*>(added)->Image(), kPageImage);
+        EXPECT_FALSE(added->isSelected());
+        EXPECT_EQ(SelectedLabel(), c.selected != nullptr ? c.selected : "(none)");
+    }
+}
+
+TEST_F(EmptyGeneralPageTest, AddSubOnAnEmptyTreeFirstMakesTheHeader)
+{
+    ModalStep step(QStringLiteral("31762"), [](QWidget* dialog) { TypeTextAndAccept(dialog, "Start"); });
+    page.OnAddSub();
+    ASSERT_TRUE(step.Ran());
+    EXPECT_EQ(Outline(page), "Header{Start}");
+    EXPECT_EQ(Fields(*RecordOf(Item("Header"))), "Header|PARENT|1|0|");
+    EXPECT_EQ(static_cast<CMenuTreeItem*>(Item("Header"))->Image(), kFolderImage);
+    EXPECT_TRUE(Item("Header")->isExpanded());
+}
+
+TEST_F(GeneralPageTest, AddMainAppendsAtTheEndWhateverIsSelectedAndCancelChangesNothing)
+{
+    Select("Web Design");
+    {
+        std::string caption;
+        ModalStep step(QStringLiteral("31049"), [&](QWidget* dialog) {
+            caption = dialog->windowTitle().toStdString();
+            TypeTextAndAccept(dialog, "Contact");
+        });
+        page.OnAddMain();
+        ASSERT_TRUE(step.Ran());
+        EXPECT_EQ(caption, "Add Header");
+    }
+    EXPECT_EQ(Outline(page), std::string(kDefaultOutline) + " Contact");
+    EXPECT_EQ(Fields(*RecordOf(Item("Contact"))), "Contact|PARENT|||");
+    EXPECT_FALSE(Item("Contact")->isSelected());
+    EXPECT_EQ(SelectedLabel(), "Web Design");
+
+    const int records = CMenuTreeItem::RecordsAlive();
+    const std::string before = Outline(page);
+    for (int dialog : {31049, 31762}) {
+        ModalStep step(QString::number(dialog), Reject);
+        dialog == 31049 ? page.OnAddMain() : page.OnAddSub();
+        ASSERT_TRUE(step.Ran());
+    }
+    EXPECT_EQ(Outline(page), before);
+    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+}
+
+TEST_F(GeneralPageTest, EditChangesALinksCopyOfItsTextAndNeverAMainItemsAddress)
+{
+    Select("Hosting");
+    std::string caption;
+    {
+        ModalStep step(QStringLiteral("31762"), [&](QWidget* dialog) {
+            caption = dialog->windowTitle().toStdString();
+            TypeTextAndAccept(dialog, "Servers");
+        });
+        page.OnEdit();
+        ASSERT_TRUE(step.Ran());
+    }
+    EXPECT_EQ(caption, "Edit Link");
+    EXPECT_EQ(Fields(*RecordOf(Item("Servers"))), "Servers|||server|Servers");
+
+    Select("About");
+    {
+        ModalStep step(QStringLiteral("31049"), [&](QWidget* dialog) {
+            caption = dialog->windowTitle().toStdString();
+            TypeTextAndAccept(dialog, "Team");
+        });
+        page.OnEdit();
+        ASSERT_TRUE(step.Ran());
+    }
+    EXPECT_EQ(caption, "Edit Header");
+    EXPECT_EQ(Fields(*RecordOf(Item("Team"))), "Team|PARENT|1|user|");
+
+    // A cancelled edit, and an edit with nothing selected, change nothing.
+    const std::string before = Outline(page);
+    Select("Team");
+    {
+        ModalStep step(QStringLiteral("31049"), Reject);
+        page.OnEdit();
+        ASSERT_TRUE(step.Ran());
+    }
+    Select(nullptr);
+    page.OnEdit();
+    EXPECT_EQ(Outline(page), before);
+    EXPECT_EQ(Fields(*RecordOf(Item("Team"))), "Team|PARENT|1|user|");
+}
+
+TEST_F(GeneralPageTest, DoubleClickEditsAndThenTheTreeExpandsOrCollapses)
+{
+    QTreeWidgetItem* projects = Item("Projects");
+    const QPoint at = page.m_tree->visualItemRect(projects).center();
+    bool opened = false;
+    ModalStep step(QStringLiteral("31049"), [&](QWidget* dialog) {
+        opened = true;
+        Reject(dialog);
+    });
+    // As a person's double click arrives: a click, then the double click
+    // and its release.
+    QTest::mouseClick(page.m_tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(page.m_tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(page.m_tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(projects->isExpanded());
+}
+
+// Move Up and Move Down: the selected entry, the button, the menu after,
+// the selection after and whether the moved entry shows collapsed.
+TEST_F(GeneralPageTest, MovesFollowTheirRulesAtTheEndsAndInTheMiddle)
+{
+    using Action = void (CGeneralPage::*)();
+    struct Case {
+        const char* selected;
+        Action action;
+        const char* outline;
+    };
+    const Action up = &CGeneralPage::OnMoveUp;
+    const Action down = &CGeneralPage::OnMoveDown;
+    const Case cases[] = {
+        {"Home", up, kDefaultOutline},
+        {"About", down, kDefaultOutline},
+        {"Projects", up,
+         "Projects{Current projects,Older project,Under development} Home{Web Design,Hosting} About{History,Executives}"},
+        {"Home", down,
+         "Projects{Current projects,Older project,Under development} Home{Web Design,Hosting} About{History,Executives}"},
+        {"About", up,
+         "Home{Web Design,Hosting} About{History,Executives} Projects{Current projects,Older project,Under development}"},
+        {"Web Design", down,
+         "Home{Hosting,Web Design} Projects{Current projects,Older project,Under development} About{History,Executives}"},
+        {"Hosting", up,
+         "Home{Hosting,Web Design} Projects{Current projects,Older project,Under development} About{History,Executives}"},
+        {"Under development", up,
+         "Home{Web Design,Hosting} Projects{Current projects,Under development,Older project} About{History,Executives}"},
+        {"Current projects", up, kDefaultOutline},
+        {"Under development", down, kDefaultOutline},
+        {nullptr, up, kDefaultOutline},
+        {nullptr, down, kDefaultOutline},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selected != nullptr ? c.selected : "nothing") +
+                     (c.action == up ? " up" : " down"));
+        page.m_menuItems.RemoveAll();
+        FillWithDefaultMenu(page);
+        page.OnInitDialog();
+        Select(c.selected);
+        QTreeWidgetItem* before = page.Selected();
+        const int records = CMenuTreeItem::RecordsAlive();
+        (page.*c.action)();
+        EXPECT_EQ(Outline(page), c.outline);
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+        EXPECT_EQ(SelectedLabel(), c.selected != nullptr ? c.selected : "(none)");
+        // Each move that took place left a new, collapsed item; a refused
+        // one left everything as it was.
+        const bool moved = c.selected != nullptr && page.Selected() != before;
+        if (moved) {
+            EXPECT_FALSE(page.Selected()->isExpanded());
+        } else if (c.selected != nullptr) {
+            EXPECT_EQ(std::string(c.selected), "Under development") << "only the last link's Move Down is refused";
+        }
+    }
+}
+
+TEST_F(GeneralPageTest, MoveTreeItemRefusesEveryForbiddenPlace)
+{
+    struct Case {
+        const char* what;
+        const char* item;
+        const char* parent; // null: the top level
+    };
+    const Case cases[] = {
+        {"a main item under a main item", "Home", "Projects"},
+        {"a main item under a link", "About", "Hosting"},
+        {"a link at the top level", "Hosting", nullptr},
+        {"a link under a link", "History", "Web Design"},
+        {"a main item into its own subtree", "Projects", "Older project"},
+    };
+    Select("Older project");
+    const int records = CMenuTreeItem::RecordsAlive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTreeWidgetItem* parent = c.parent != nullptr ? Item(c.parent) : page.TopLevel();
+        for (const bool drop : {false, true}) {
+            for (const TreeInsertPosition position :
+                 {TreeInsertPosition::First(), TreeInsertPosition::Last()}) {
+                EXPECT_EQ(page.MoveTreeItem(Item(c.item), parent, position, drop), nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(page.MoveTreeItem(nullptr, page.TopLevel(), TreeInsertPosition::Last(), false), nullptr);
+    EXPECT_EQ(page.MoveTreeItem(Item("Home"), nullptr, TreeInsertPosition::Last(), false), nullptr);
+    QTreeWidgetItem* home = Item("Home");
+    EXPECT_EQ(page.MoveTreeItem(home, home, TreeInsertPosition::Last(), true), home);
+
+    EXPECT_EQ(Outline(page), kDefaultOutline);
+    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+    EXPECT_EQ(SelectedLabel(), "Older project");
+}
+
+TEST_F(EmptyGeneralPageTest, AMovedMainItemTakesEveryEntryBelowItWhateverTheirRecordsSay)
+{
+    // A link whose address is the text PARENT reads as a main item; it
+    // still goes along with the main item above it.
+    CMenuBarItem first;
+    first.m_strText = u"First";
+    first.m_strUrl = u"PARENT";
+    CMenuBarItem second = first;
+    second.m_strText = u"Second";
+    CMenuBarItem odd;
+    odd.m_strText = u"Odd";
+    odd.m_strUrl = u"PARENT";
+    CMenuBarItem plain;
+    plain.m_strText = u"Plain";
+    plain.m_strUrl = u"./plain.html";
+    first.m_children.Add(odd);
+    first.m_children.Add(plain);
+    page.m_menuItems.Add(first);
+    page.m_menuItems.Add(second);
+    page.OnInitDialog();
+
+    Select("First");
+    page.OnMoveDown();
+    EXPECT_EQ(Outline(page), "Second First{Odd,Plain}");
+    EXPECT_EQ(Fields(*RecordOf(Item("Odd"))), "Odd|PARENT|||");
+}
+
+TEST(GeneralPageRecords, EveryRecordIsDestroyedOnceWhoeverDeletesItsItem)
+{
+    const int before = CMenuTreeItem::RecordsAlive();
+    {
+        CGeneralPage page;
+        FillWithDefaultMenu(page);
+        page.OnInitDialog();
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 10);
+
+        page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "Projects"));
+        page.OnRemove();
+        EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} About{History,Executives}");
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 6) << "the main item and its three links";
+
+        page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "History"));
+        page.OnRemove();
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 5);
+
+        page.m_tree->clearSelection();
+        page.OnRemove();
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 5) << "nothing selected removes nothing";
+
+        // Building the tree again replaces every item.
+        page.OnInitDialog();
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 10);
+    }
+    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before) << "the page's end takes the rest";
+}
+
+TEST_F(EmptyGeneralPageTest, ApplyingRebuildsTheMenuFromTheTreeAtAnyDepth)
+{
+    // Five levels, with every string set, around a main item without links.
+    CMenuBarItem level;
+    for (int depth = 5; depth >= 1; --depth) {
+        CMenuBarItem above;
+        const std::string name = "Level " + std::to_string(depth);
+        above.m_strText = CString::FromUtf8(name);
+        above.m_strUrl = CString::FromUtf8("./" + name + ".html");
+        above.m_strTarget = u"_blank";
+        above.m_strIcon = u"star";
+        above.m_strLinkText = CString::FromUtf8(name + " copy");
+        if (depth < 5)
+            above.m_children.Add(level);
+        level = above;
+    }
+    CMenuBarItem lone;
+    lone.m_strText = u"Lone";
+    lone.m_strUrl = u"PARENT";
+    page.m_menuItems.Add(level);
+    page.m_menuItems.Add(lone);
+    const QByteArray before = EncodeMenuItems(page.m_menuItems);
+
+    page.OnInitDialog();
+    EXPECT_EQ(Outline(page), "Level 1{Level 2{Level 3{Level 4{Level 5}}}} Lone");
+    page.OnApply();
+    EXPECT_EQ(EncodeMenuItems(page.m_menuItems), before);
+
+    // After edits the menu is the tree as it stands.
+    page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "Level 4"));
+    page.OnRemove();
+    page.OnApply();
+    EXPECT_EQ(Outline(page.m_menuItems), "Level 1{Level 2{Level 3}} Lone");
+}
+
+} // namespace

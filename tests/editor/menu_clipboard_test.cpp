@@ -1,0 +1,247 @@
+// Copy and Paste through the system clipboard: the bytes under the menu
+// format, what Copy takes, where Paste puts it, when the Paste button is
+// on, and payloads that cannot be read.
+#include "editor/general_page.h"
+#include "editor/menu_clipboard.h"
+#include "editor/menu_sheet_helpers.h"
+#include "editor/tree_images.h"
+#include "support/record_bytes.h"
+#include "support/widget_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+using halyard::test::Bytes;
+using halyard::test::CloseLeftoverModals;
+using halyard::test::Fields;
+using halyard::test::FillWithDefaultMenu;
+using halyard::test::ItemLabelled;
+using halyard::test::ModalStep;
+using halyard::test::Outline;
+using halyard::test::ReadHexFixture;
+
+namespace {
+
+QByteArray FixtureBytes(const char* name)
+{
+    const Bytes bytes = ReadHexFixture(std::string("editor/fixtures/") + name);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+CMenuBarItem Link(const char16_t* text, const char16_t* url, const char16_t* target, const char16_t* icon,
+                  const char16_t* linkText)
+{
+    CMenuBarItem link;
+    link.m_strText = text;
+    link.m_strUrl = url;
+    link.m_strTarget = target;
+    link.m_strIcon = icon;
+    link.m_strLinkText = linkText;
+    return link;
+}
+
+void PutOnClipboard(const QByteArray& payload)
+{
+    auto* data = new QMimeData;
+    data->setData(MenuDataFormat(), payload);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// The outline of what the clipboard holds, and its last item's fields.
+std::pair<std::string, std::string> ClipboardItems()
+{
+    CMenuBarItemArray items;
+    DecodeMenuItems(QGuiApplication::clipboard()->mimeData()->data(MenuDataFormat()), items);
+    return {Outline(items, false), items.IsEmpty() ? "" : Fields(items[items.GetUpperBound()])};
+}
+
+const char kDefaultLinks[] = "Web Design,Hosting,Current projects,Older project,Under development,History,Executives";
+
+class MenuClipboardTest : public ::testing::Test {
+protected:
+    void Open(bool defaultMenu = true)
+    {
+        page.m_menuItems.RemoveAll();
+        if (defaultMenu)
+            FillWithDefaultMenu(page);
+        page.OnInitDialog();
+    }
+    void SetUp() override
+    {
+        QGuiApplication::clipboard()->clear();
+        Open();
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    void TearDown() override
+    {
+        CloseLeftoverModals();
+        QGuiApplication::clipboard()->clear();
+    }
+    QTreeWidgetItem* Item(const char* label) { return ItemLabelled(page.m_tree, label); }
+
+    CGeneralPage page;
+};
+
+TEST(MenuClipboardData, IsTheStoredItemArrayAndNothingElse)
+{
+    CMenuBarItemArray links;
+    links.Add(Link(u"News", u"./news.html", u"_blank", u"rss", u"News"));
+    links.Add(Link(u"Mail", u"mailto:a@b.c", u"", u"", u""));
+    const QByteArray expected = FixtureBytes("clipboard_two_links.hex");
+    EXPECT_EQ(EncodeMenuItems(links), expected);
+
+    CopyMenuToClipboard(links);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("SRA_MENU_DATA")));
+    EXPECT_EQ(data->data(QStringLiteral("SRA_MENU_DATA")), expected);
+
+    CMenuBarItemArray read;
+    EXPECT_TRUE(PasteMenuFromClipboard(read));
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_EQ(Fields(read[0]), "News|./news.html|_blank|rss|News");
+    EXPECT_EQ(Fields(read[1]), "Mail|mailto:a@b.c|||");
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(MenuClipboardTest, CopyTakesEveryLinkOfEveryMainItemWhateverIsSelected)
+{
+    EXPECT_FALSE(page.PasteButton()->isEnabled());
+    page.m_tree->setCurrentItem(Item("History"));
+    page.OnCopy();
+    const auto [links, last] = ClipboardItems();
+    EXPECT_EQ(links, kDefaultLinks);
+    EXPECT_EQ(last, "Executives|||users|");
+    EXPECT_TRUE(page.PasteButton()->isEnabled());
+}
+
+TEST_F(MenuClipboardTest, PasteAppendsUnderTheTargetWithTheLinkImage)
+{
+    struct Case {
+        const char* selected;
+        const char* target;
+    };
+    const Case cases[] = {{"About", "About"}, {"Hosting", "Home"}, {nullptr, "Home"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected != nullptr ? c.selected : "nothing selected");
+        Open();
+        CMenuBarItemArray links;
+        links.Add(Link(u"News", u"./news.html", u"_blank", u"rss", u"News"));
+        links.Add(Link(u"Odd", u"PARENT", u"1", u"0", u""));
+        CopyMenuToClipboard(links);
+        if (c.selected != nullptr)
+            page.m_tree->setCurrentItem(Item(c.selected));
+        Item(c.target)->setExpanded(false);
+        const int records = CMenuTreeItem::RecordsAlive();
+
+        page.OnPaste();
+        QTreeWidgetItem* target = Item(c.target);
+        ASSERT_GE(target->childCount(), 2);
+        auto* news = static_cast<CMenuTreeItem*>(target->child(target->childCount() - 2));
+        auto* odd = static_cast<CMenuTreeItem*>(target->child(target->childCount() - 1));
+        EXPECT_EQ(Fields(news->Record()), "News|./news.html|_blank|rss|News");
+        EXPECT_EQ(Fields(odd->Record()), "Odd|PARENT|1|0|");
+        EXPECT_EQ(news->Image(), kPageImage);
+        EXPECT_EQ(odd->Image(), kPageImage) << "pasted entries show as links whatever their address";
+        EXPECT_FALSE(news->isSelected() || odd->isSelected());
+        EXPECT_TRUE(target->isExpanded());
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records + 2);
+    }
+}
+
+TEST_F(MenuClipboardTest, TheDefaultMenusLinksPasteIntoAnotherMenuAndIntoAnEmptyOne)
+{
+    page.OnCopy();
+    Open(false);
+    page.OnPaste();
+    EXPECT_EQ(Outline(page), "Web Design Hosting Current projects Older project Under development History Executives");
+    for (int i = 0; i < page.m_tree->topLevelItemCount(); ++i)
+        EXPECT_EQ(static_cast<CMenuTreeItem*>(page.m_tree->topLevelItem(i))->Image(), kPageImage);
+
+    Open();
+    page.m_tree->setCurrentItem(Item("About"));
+    page.OnPaste();
+    EXPECT_EQ(Outline(page), std::string("Home{Web Design,Hosting} Projects{Current projects,Older project,Under "
+                                         "development} About{History,Executives,") +
+                                 kDefaultLinks + "}");
+}
+
+TEST_F(MenuClipboardTest, CopyWithNoLinksOffersAnEmptyMenuThatPastesNothing)
+{
+    page.m_menuItems.RemoveAll();
+    CMenuBarItem lone;
+    lone.m_strText = u"Lone";
+    lone.m_strUrl = u"PARENT";
+    page.m_menuItems.Add(lone);
+    page.OnInitDialog();
+    page.OnCopy();
+    EXPECT_EQ(ClipboardItems().first, "");
+    EXPECT_TRUE(page.PasteButton()->isEnabled());
+    page.OnPaste();
+    EXPECT_EQ(Outline(page), "Lone");
+}
+
+TEST_F(MenuClipboardTest, ThePasteButtonFollowsTheClipboardOnlyOnOpeningAndAfterCopy)
+{
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("plain text"));
+    QGuiApplication::clipboard()->setMimeData(text);
+    Open();
+    EXPECT_FALSE(page.PasteButton()->isEnabled());
+
+    PutOnClipboard(FixtureBytes("clipboard_two_links.hex"));
+    EXPECT_FALSE(page.PasteButton()->isEnabled()) << "other changes of the clipboard are not followed";
+    Open();
+    EXPECT_TRUE(page.PasteButton()->isEnabled());
+
+    // The clipboard changed under an enabled button: Paste does nothing.
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(page.PasteButton()->isEnabled());
+    page.OnPaste();
+    EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development} "
+                             "About{History,Executives}");
+}
+
+TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
+{
+    const QByteArray good = FixtureBytes("clipboard_two_links.hex");
+    struct Case {
+        const char* what;
+        QByteArray payload;
+    };
+    const Case cases[] = {
+        {"no bytes", QByteArray()},
+        {"half a count", QByteArray(1, '\x02')},
+        {"cut in the second item", good.left(good.size() - 9)},
+        {"cut after the first string's length", good.left(6)},
+        {"a huge count", QByteArray::fromHex("ffffffffffff") + good.mid(2)},
+        {"a string longer than the payload", QByteArray::fromHex("0100fffeffff0f27") + QByteArray(40, 'x')},
+    };
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    const int records = CMenuTreeItem::RecordsAlive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutOnClipboard(c.payload);
+        QString told;
+        ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
+            told = static_cast<QMessageBox*>(box)->text();
+            halyard::test::SaveGrab(box, "menu_clipboard_unreadable");
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        page.OnPaste();
+        EXPECT_TRUE(step.Ran());
+        EXPECT_EQ(told.toStdString(), "The clipboard holds no readable menu data.");
+        EXPECT_EQ(Outline(page), before);
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+    }
+}
+
+} // namespace

@@ -1,0 +1,462 @@
+// Properties as the host calls it: the sheet over the host's window, its
+// pages, what OK writes back and what every other way out leaves alone,
+// Help, the live preview, and a menu built with the keyboard alone.
+#include "core/sitora_extension.h"
+#include "editor/general_page.h"
+#include "editor/help_manual.h"
+#include "editor/live_preview.h"
+#include "editor/menu_sheet_helpers.h"
+#include "editor/property_sheet.h"
+#include "platform/qt/device_context.h"
+#include "platform/qt/window_handle.h"
+#include "support/program_test.h"
+#include "support/record_bytes.h"
+#include "style/named_colors.h"
+#include "support/widget_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+using halyard::platform::HandleFromWidget;
+using halyard::test::Bytes;
+using halyard::test::CloseLeftoverModals;
+using halyard::test::ItemLabelled;
+using halyard::test::ModalStep;
+using halyard::test::Outline;
+using halyard::test::PickColourWithKeys;
+using halyard::test::PickFromList;
+using halyard::test::TypeInto;
+using halyard::test::SaveGrab;
+using halyard::test::SaveLaidOutGrab;
+using halyard::test::StoreObject;
+using halyard::test::TypeTextAndAccept;
+
+// Receives what the desktop opener is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+CMenuPropertySheet* Sheet(QWidget* modal)
+{
+    return static_cast<CMenuPropertySheet*>(modal);
+}
+
+QPushButton* SheetButton(QWidget* sheet, QDialogButtonBox::StandardButton which)
+{
+    return sheet->findChild<QDialogButtonBox*>()->button(which);
+}
+
+class PropertySheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.setWindowTitle(QStringLiteral("host"));
+        host.resize(300, 200);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+    void TearDown() override { CloseLeftoverModals(); }
+
+    // Runs Properties over the host's window; action acts on the open sheet
+    // and must close it.
+    bool RunSheet(const std::function<void(CMenuPropertySheet*)>& action)
+    {
+        ModalStep step(QStringLiteral("Halyard"), [&](QWidget* modal) { action(Sheet(modal)); });
+        object.Properties(HandleFromWidget(&host));
+        return step.Ran();
+    }
+
+    QWidget host;
+    CSitoraExtension object;
+};
+
+TEST_F(PropertySheetTest, RunsModallyOverTheHostsWindowWithGeneralThenStyle)
+{
+    bool checked = false;
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        EXPECT_EQ(QApplication::activeModalWidget(), sheet);
+        EXPECT_EQ(sheet->windowTitle(), "Halyard");
+        EXPECT_EQ(sheet->parentWidget(), &host);
+        QTabWidget* pages = sheet->Pages();
+        ASSERT_EQ(pages->count(), 2);
+        EXPECT_EQ(pages->tabText(0), "General");
+        EXPECT_EQ(pages->tabText(1), "Style");
+        EXPECT_EQ(pages->widget(0)->objectName(), "31761");
+        EXPECT_EQ(pages->widget(1)->objectName(), "31288");
+        EXPECT_EQ(pages->currentIndex(), 0);
+        QStringList buttons;
+        for (QAbstractButton* button : sheet->findChild<QDialogButtonBox*>()->buttons())
+            buttons << button->text();
+        buttons.sort();
+        EXPECT_EQ(buttons.join(QLatin1Char(',')), "Cancel,Help,OK") << "no Apply";
+        EXPECT_EQ(Outline(sheet->General()), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under "
+                                             "development} About{History,Executives}");
+        SaveLaidOutGrab(sheet, "property_sheet_general");
+        pages->setCurrentIndex(1);
+        SaveLaidOutGrab(sheet, "property_sheet_style");
+        checked = true;
+        sheet->reject();
+    }));
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(PropertySheetTest, EveryWayOutButOkLeavesTheObjectAsItWas)
+{
+    object.LoadBreakpointData(768, 0);
+    const Bytes before = StoreObject(object);
+    const int height = object.m_nMenuHeight;
+    const std::pair<const char*, std::function<void(CMenuPropertySheet*)>> ways[] = {
+        {"Cancel", [](CMenuPropertySheet* sheet) { SheetButton(sheet, QDialogButtonBox::Cancel)->click(); }},
+        {"Escape", [](CMenuPropertySheet* sheet) { QTest::keyClick(sheet, Qt::Key_Escape); }},
+        {"the close box", [](CMenuPropertySheet* sheet) { sheet->close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(RunSheet([&, close = close](CMenuPropertySheet* sheet) {
+            CGeneralPage& general = sheet->General();
+            general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Projects"));
+            general.OnRemove();
+            general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Hosting"));
+            general.OnMoveUp();
+            sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+            PickFromList(sheet, 5042, "36");
+            TypeInto(sheet, 721, "40");
+            PickColourWithKeys(sheet, 152, {Qt::Key_Left, Qt::Key_Up});
+            close(sheet);
+        }));
+        EXPECT_EQ(StoreObject(object), before);
+        EXPECT_EQ(object.m_nMenuHeight, height);
+    }
+}
+
+TEST_F(PropertySheetTest, OkWithoutChangesRewritesTheSameMenuRecomputesTheHeightAndStoresTheSizes)
+{
+    object.LoadBreakpointData(768, 0);
+    const int height = object.m_nMenuHeight;
+    object.m_nMenuHeight = 0;
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) { SheetButton(sheet, QDialogButtonBox::Ok)->click(); }));
+    EXPECT_EQ(object.m_nMenuHeight, height);
+    CString sizes;
+    EXPECT_TRUE(object.m_breakpointData.Lookup(u"768", sizes));
+    EXPECT_EQ(sizes.ToUtf8(), "10|10");
+
+    CSitoraExtension fresh;
+    fresh.LoadBreakpointData(768, 0);
+    fresh.StoreBreakpointData();
+    EXPECT_EQ(StoreObject(object), StoreObject(fresh));
+}
+
+TEST_F(PropertySheetTest, OkTakesTheStyleBackAndTheBarFollowsItsFontAndPaddings)
+{
+    object.m_clrTextHover = 0x123456;
+    object.m_clrBackgroundHover = 0x654321;
+    object.m_nDisplayMode = 7;
+    const int height = object.m_nMenuHeight;
+    const COLORREF picked = kNamedColors[1].clr;
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
+        sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+        PickFromList(sheet, 5042, "20");
+        TypeInto(sheet, 721, "12");
+        TypeInto(sheet, 162, "14");
+        // The first arrow reaches the "More Colors..." box, the next the
+        // first cells.
+        PickColourWithKeys(sheet, 155, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        SaveLaidOutGrab(sheet, "property_sheet_style_edited");
+        SheetButton(sheet, QDialogButtonBox::Ok)->click();
+    }));
+    EXPECT_EQ(object.m_nFontSize, 20);
+    EXPECT_EQ(object.m_rcPadding.top, 12);
+    EXPECT_EQ(object.m_clrBackground, picked);
+    EXPECT_EQ(object.m_nMenuHeight, object.GetTextHeight() + 12 + 14);
+    EXPECT_GT(object.m_nMenuHeight, height);
+    EXPECT_EQ(object.m_clrTextHover, 0x123456u);
+    EXPECT_EQ(object.m_clrBackgroundHover, 0x654321u);
+    EXPECT_EQ(object.m_nDisplayMode, 7);
+    CString sizes;
+    EXPECT_TRUE(object.m_breakpointData.Lookup(u"-1", sizes));
+    EXPECT_EQ(sizes.ToUtf8(), "20|10");
+}
+
+TEST_F(PropertySheetTest, AStyleEditThatHoldsNoIntegerKeepsTheSheetOnThatPage)
+{
+    const Bytes before = StoreObject(object);
+    int told = 0;
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+        TypeInto(sheet, 721, "twelve");
+        for (const auto& leave : std::initializer_list<std::function<void()>>{
+                 [&] { SheetButton(sheet, QDialogButtonBox::Ok)->click(); },
+                 [&] { sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kGeneralPage); }}) {
+            ModalStep message(QStringLiteral("integerMessage"), [&](QWidget* box) {
+                ++told;
+                static_cast<QMessageBox*>(box)->accept();
+            });
+            leave();
+            EXPECT_TRUE(message.Ran());
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(sheet->Pages()->currentIndex(), CMenuPropertySheet::kStylePage);
+            EXPECT_EQ(sheet->focusWidget(), sheet->findChild<QLineEdit*>(QStringLiteral("721")));
+        }
+        SheetButton(sheet, QDialogButtonBox::Cancel)->click();
+    }));
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(StoreObject(object), before);
+}
+
+// The link dialog that Edit opens works on the object's site structure: a
+// link to one of its pages is recognised as a page of the project only
+// when the site is known.
+TEST_F(PropertySheetTest, TheLinkDialogSeesTheObjectsSiteStructure)
+{
+    const std::string site = halyard::test::Slurp(HALYARD_FIXTURES "/host/fixtures/site.xml");
+    object.m_items[0].m_children[0].m_strUrl = u"./intro.html";
+    for (const bool withSite : {true, false}) {
+        SCOPED_TRACE(withSite ? "with the site" : "without a site");
+        object.SetSiteStructure(withSite ? CString::FromUtf8(site).GetString() : u"");
+        int kind = -1;
+        std::string page;
+        ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+            CGeneralPage& general = sheet->General();
+            general.m_tree->setCurrentItem(ItemLabelled(general.m_tree, "Web Design"));
+            ModalStep dialog(QStringLiteral("31762"), [&](QWidget* link) {
+                kind = link->findChild<QComboBox*>(QStringLiteral("148"))->currentIndex();
+                page = link->findChild<QLineEdit*>(QStringLiteral("434"))->text().toStdString();
+                static_cast<QDialog*>(link)->reject();
+            });
+            general.OnEdit();
+            EXPECT_TRUE(dialog.Ran());
+            sheet->reject();
+        }));
+        EXPECT_EQ(kind, withSite ? 1 : 0);
+        if (withSite) {
+            EXPECT_EQ(page, "intro");
+        }
+    }
+}
+
+TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
+        SheetButton(sheet, QDialogButtonBox::Help)->click();
+        sheet->Pages()->setCurrentIndex(1);
+        SheetButton(sheet, QDialogButtonBox::Help)->click();
+        EXPECT_TRUE(sheet->isVisible()) << "Help leaves the sheet open";
+        sheet->reject();
+    }));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QUrl manual = QUrl::fromLocalFile(ManualPathFor(ModuleFilePath()));
+    EXPECT_EQ(catcher.urls, (QList<QUrl>{manual, manual}));
+    EXPECT_TRUE(manual.toLocalFile().endsWith(QStringLiteral("/bin/halyard_tests.pdf"))) << manual.toString().toStdString();
+}
+
+TEST(HelpManual, TheManualIsTheModulesFileWithItsExtensionReplaced)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/sitora/lib/libhalyard.so", "/opt/sitora/lib/libhalyard.pdf"},
+        {"C:\\Sitora\\Extensions\\halyard.srx64", "C:\\Sitora\\Extensions\\halyard.pdf"},
+        {"C:\\Sitora\\Extensions\\halyard.srx", "C:\\Sitora\\Extensions\\halyard.pdf"},
+        {"C:\\Sitora\\Extensions\\halyard.usrx", "C:\\Sitora\\Extensions\\halyard.pdf"},
+        // A folder's name is never touched, nor a dot that opens a name.
+        {"/home/me/menus.srx/libhalyard.so", "/home/me/menus.srx/libhalyard.pdf"},
+        {"C:\\a.srx64\\b.usrx\\halyard.srx", "C:\\a.srx64\\b.usrx\\halyard.pdf"},
+        {"/opt/tools/halyard", "/opt/tools/halyard.pdf"},
+        {"/opt/tools.d/halyard", "/opt/tools.d/halyard.pdf"},
+        {"/opt/.srx", "/opt/.srx.pdf"},
+    };
+    for (const auto& [module, manual] : cases)
+        EXPECT_EQ(ManualPathFor(QString::fromUtf8(module)).toStdString(), manual) << module;
+}
+
+TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
+{
+    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
+        CLivePreview& preview = sheet->Preview();
+        EXPECT_EQ(Outline(preview.Model().m_items), "Home Projects About") << "the bar shows main items alone";
+        const QImage before = preview.Picture();
+        {
+            ModalStep step(QStringLiteral("31049"), [](QWidget* dialog) { TypeTextAndAccept(dialog, "Contact"); });
+            sheet->General().OnAddMain();
+            EXPECT_TRUE(step.Ran());
+        }
+        EXPECT_EQ(preview.Model().m_items.GetSize(), 4);
+        EXPECT_NE(preview.Picture(), before);
+        SaveGrab(&preview, "property_sheet_preview_added_header");
+
+        sheet->General().m_tree->setCurrentItem(ItemLabelled(sheet->General().m_tree, "Home"));
+        sheet->General().OnRemove();
+        EXPECT_EQ(Outline(preview.Model().m_items), "Projects About Contact");
+
+        // The style as its controls stand, before any exchange: a padding
+        // being typed, a colour picked. Text that is no integer shows the
+        // page's own value, without a message.
+        // The preview follows the Style page once the events at hand are
+        // handled.
+        auto follow = [] { QCoreApplication::processEvents(); };
+        sheet->Pages()->setCurrentIndex(CMenuPropertySheet::kStylePage);
+        follow();
+        const int stripHeight = preview.height();
+        TypeInto(sheet, 721, "30");
+        follow();
+        EXPECT_EQ(preview.Model().m_rcPadding.top, 30);
+        EXPECT_EQ(sheet->Style().m_rcPadding.top, 10) << "the page's member waits for the exchange";
+        EXPECT_EQ(preview.height(), stripHeight + 20);
+        TypeInto(sheet, 721, "3x");
+        follow();
+        EXPECT_EQ(preview.Model().m_rcPadding.top, 10);
+        EXPECT_EQ(QApplication::activeModalWidget(), sheet);
+        TypeInto(sheet, 721, "30");
+        PickColourWithKeys(sheet, 155, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+        follow();
+        EXPECT_EQ(preview.Model().m_clrBackground, kNamedColors[14].clr);
+        SaveLaidOutGrab(sheet, "property_sheet_preview_style_edited");
+        sheet->reject();
+    }));
+    EXPECT_EQ(object.m_items.GetSize(), 3);
+}
+
+// The strip leaves out main items that stand past its right edge; what it
+// shows must be what drawing every item shows.
+TEST(LivePreview, TheStripShowsWhatDrawingEveryItemShows)
+{
+    CLivePreview preview;
+    preview.resize(420, 40);
+    CSitoraExtension& model = preview.Model();
+    model.m_items.RemoveAll();
+    for (int i = 0; i < 60; ++i) {
+        CMenuBarItem header;
+        header.m_strText = CString::FromUtf8("Header " + std::to_string(i));
+        header.m_strUrl = u"PARENT";
+        header.m_strIcon = i % 2 == 0 ? u"home" : u"";
+        model.m_items.Add(header);
+    }
+    struct Case {
+        const char* what;
+        int align;
+        LONG left, right;
+    };
+    const Case cases[] = {{"from the left", 0, 15, 15}, {"centred", 1, 15, 15}, {"from the right", 2, 15, 15},
+                          {"an alignment out of range", 7, 15, 15}, {"no paddings", 0, 0, 0},
+                          {"a negative padding", 0, -40, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.m_nTextAlign = c.align;
+        model.m_rcPadding.left = c.left;
+        model.m_rcPadding.right = c.right;
+        preview.Refresh();
+        const QImage shown = preview.Picture();
+        QImage full(shown.size(), QImage::Format_RGB32);
+        full.fill(Qt::white);
+        const RECT place{CLivePreview::kMargin, CLivePreview::kMargin, full.width() - CLivePreview::kMargin,
+                         full.height() - CLivePreview::kMargin};
+        HDC dc = halyard::platform::CreateDeviceContext(&full, 96);
+        model.Draw(dc, &place);
+        halyard::platform::DeleteDeviceContext(dc);
+        EXPECT_EQ(shown, full);
+        EXPECT_EQ(model.m_items.GetSize(), 60) << "the model keeps every item";
+    }
+}
+
+TEST_F(PropertySheetTest, AMenuNestedDeeperThanTheEditorShowsIsRefusedUntouched)
+{
+    CMenuBarItem level;
+    level.m_strText = u"deepest";
+    for (int depth = 0; depth < kDeepestEditableLevel; ++depth) {
+        CMenuBarItem above;
+        above.m_strText = u"level";
+        above.m_children.Add(level);
+        level = above;
+    }
+    object.m_items.RemoveAll();
+    object.m_items.Add(level);
+    const Bytes before = StoreObject(object);
+    QString told;
+    ModalStep step(QStringLiteral("menuTooDeep"), [&](QWidget* box) {
+        told = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    object.Properties(HandleFromWidget(&host));
+    EXPECT_TRUE(step.Ran());
+    EXPECT_TRUE(told.contains(QStringLiteral("257 levels"))) << told.toStdString();
+    EXPECT_EQ(StoreObject(object), before);
+}
+
+// From an empty menu to two main items with links, through the tree's keys
+// and the dialogs' text fields, then Tab to OK and Enter.
+TEST_F(PropertySheetTest, AKeyboardAloneBuildsACompleteMenu)
+{
+    object.m_items.RemoveAll();
+    auto type = [](const char* text) {
+        return std::function<void(QWidget*)>([text](QWidget* dialog) { TypeTextAndAccept(dialog, text); });
+    };
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        QWidget* tree = sheet->General().m_tree;
+        EXPECT_EQ(sheet->focusWidget(), tree) << "the sheet opens with the tree in focus";
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(tree, k, modifiers); };
+        auto keyWithDialog = [&](const char* dialog, const char* text, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            ModalStep step(QString::fromUtf8(dialog), type(text));
+            key(k, m);
+            EXPECT_TRUE(step.Ran()) << text;
+        };
+        keyWithDialog("31049", "Home", Qt::Key_Insert, Qt::ShiftModifier);
+        keyWithDialog("31762", "Start", Qt::Key_Insert);
+        keyWithDialog("31049", "Contact", Qt::Key_Insert, Qt::ShiftModifier);
+        // The tree had no entries when it took the focus, so it has no
+        // current item yet: the first key that moves picks the first entry.
+        key(Qt::Key_Home);
+        key(Qt::Key_End); // Contact
+        keyWithDialog("31762", "Mail", Qt::Key_Insert);
+        keyWithDialog("31762", "Phone", Qt::Key_Insert);
+        EXPECT_EQ(Outline(sheet->General()), "Home{Start} Contact{Mail,Phone}");
+
+        key(Qt::Key_End); // Phone
+        key(Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(Outline(sheet->General()), "Home{Start} Contact{Phone,Mail}");
+        key(Qt::Key_Home); // Home
+        key(Qt::Key_Down); // Start
+        keyWithDialog("31762", "Begin", Qt::Key_F2);
+        key(Qt::Key_C, Qt::ControlModifier);
+        key(Qt::Key_Down); // Contact
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Outline(sheet->General()), "Home{Begin} Contact{Phone,Mail,Begin,Phone,Mail}");
+        key(Qt::Key_End); // the last Mail
+        key(Qt::Key_Delete);
+        key(Qt::Key_End);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Home);
+        key(Qt::Key_Down, Qt::AltModifier);
+        EXPECT_EQ(Outline(sheet->General()), "Contact{Phone,Mail,Begin} Home{Begin}");
+        keyWithDialog("31049", "Start here", Qt::Key_Return);
+
+        // Tab on to OK, as a person would, and press it.
+        QPushButton* ok = SheetButton(sheet, QDialogButtonBox::Ok);
+        for (int guard = 0; guard < 30 && sheet->focusWidget() != ok && sheet->focusWidget() != nullptr; ++guard)
+            QTest::keyClick(sheet->focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(sheet->focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Outline(object.m_items), "Contact{Phone,Mail,Begin} Start here{Begin}");
+    EXPECT_EQ(halyard::test::Fields(object.m_items[0].m_children[2]), "Begin||||Begin");
+}
+
+} // namespace
+
+#include "property_sheet_test.moc"
