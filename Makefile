@@ -24,12 +24,13 @@ demo: build
 # Builds everything and runs every test: the unit and program tests, the
 # browser tests, the checks of the help manual, then the same unit tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer with every fuzz
-# corpus replayed. The manual is built first, so that the test of the Help
-# button finds the real file beside the module.
+# corpus replayed. The manual is built first and put beside both modules,
+# so that the test of the Help button finds the real file.
 test: build manual sanitize-build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	HALYARD_BUILD=$(abspath $(BUILD)) node --test --test-concurrency=4 e2e/tests/
 	HALYARD_BUILD=$(abspath $(BUILD)) node --test e2e/manual/
+	cp $(BUILD)/lib/libhalyard.pdf $(SANITIZE_BUILD)/lib/
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Runs every fuzz target for FUZZ_SECONDS seconds.

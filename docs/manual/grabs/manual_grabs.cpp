@@ -248,10 +248,22 @@ void AddEditorSteps(GrabScript& script)
     script.Add("closing the sheet", sheet, [](QWidget* w) { Reject(w); });
 }
 
+QtMessageHandler g_defaultMessages = nullptr;
+
+// The offscreen platform says of every window that it cannot pass on size
+// hints, raise it or grab the keyboard; nothing of that shows in a grab.
+void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_defaultMessages(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    g_defaultMessages = qInstallMessageHandler(QuietAboutThePlatform);
     QApplication application(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: halyard_manual_grabs OUTPUT_FOLDER SITE_STRUCTURE.xml\n");
