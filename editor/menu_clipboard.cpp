@@ -11,9 +11,6 @@
 
 namespace {
 
-// The archive's buffer, as the host's clipboard code sizes it.
-constexpr UINT kArchiveBufferSize = 4096;
-
 const QMimeData* ClipboardData()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
