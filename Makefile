@@ -8,7 +8,7 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath f
 	UBSAN_OPTIONS=print_stacktrace=1 ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 DEMO := $(BUILD)/demo
 
-.PHONY: demo test setup setup-test setup-bench demo-build build sanitize-build fuzz clean bench
+.PHONY: demo test setup setup-test setup-bench demo-build build sanitize-build fuzz clean bench manual
 
 # The main job: a new default menu written to a project file, described,
 # and published as a web page.
@@ -22,11 +22,15 @@ demo: demo-build
 	@echo "Open $(abspath $(DEMO))/site/index.html in a browser to try the menu."
 
 # Builds everything and runs every test: the unit and program tests, the
-# browser tests, then the same unit tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer with every fuzz corpus replayed.
-test: build sanitize-build
+# browser tests, the checks of the help manual, then the same unit tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer with every fuzz
+# corpus replayed. The manual is built first and put beside both modules,
+# so that the test of the Help button finds the real file.
+test: build manual sanitize-build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	HALYARD_BUILD=$(abspath $(BUILD)) node --test --test-concurrency=4 e2e/tests/
+	HALYARD_BUILD=$(abspath $(BUILD)) node --test e2e/manual/
+	cp $(BUILD)/lib/libhalyard.pdf $(SANITIZE_BUILD)/lib/
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Runs every fuzz target for FUZZ_SECONDS seconds.
@@ -41,6 +45,13 @@ bench: setup-bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHALYARD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target halyard_bench halyard_bench_pugixml halyard_host
 	python3 bench/report.py --build $(BENCH_BUILD) --run
+
+# The help manual beside the module, $(BUILD)/lib/libhalyard.pdf, with its
+# pictures taken from the real editor and published pages; the README's two
+# pictures in docs/images/ are refreshed from the same set.
+manual: build
+	cmake --build $(BUILD) -j $(JOBS) --target halyard_manual_grabs
+	scripts/build_manual.sh $(BUILD)
 
 # What is installed: for the demo only, for the tests, for the benchmarks.
 setup:
