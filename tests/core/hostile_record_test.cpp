@@ -2,6 +2,7 @@
 // without first allocating for what they claim.
 #include "core/sitora_extension.h"
 #include "support/record_bytes.h"
+#include "support/sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 #include <memory>
 #include <new>
 #include <string>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HALYARD_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define HALYARD_UNDER_ASAN 1
-#endif
 
 namespace {
 std::atomic<size_t> g_largestAllocation{0};

@@ -22,15 +22,6 @@
 using halyard::platform::HandleFromWidget;
 using halyard::test::ModalStep;
 
-// Keeps what the desktop opener is asked to open.
-class ManualRequests : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.append(url); }
-};
-
 TEST(ManualBesideTheModule, HelpOnEitherPageOfTheLoadedModulesSheetOpensTheBuiltManual)
 {
     const QFileInfo manual(QStringLiteral(HALYARD_BINARY_DIR "/lib/libhalyard.pdf"));
@@ -52,7 +43,7 @@ TEST(ManualBesideTheModule, HelpOnEitherPageOfTheLoadedModulesSheetOpensTheBuilt
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
 
-    ManualRequests requests;
+    halyard::test::OpenerRequests requests;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &requests, "Open");
     ModalStep step(QStringLiteral("Halyard"), [](QWidget* sheet) {
         QPushButton* help = sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help);
@@ -71,4 +62,3 @@ TEST(ManualBesideTheModule, HelpOnEitherPageOfTheLoadedModulesSheetOpensTheBuilt
         EXPECT_EQ(QFileInfo(url.toLocalFile()).canonicalFilePath(), manual.canonicalFilePath()) << url.toString().toStdString();
 }
 
-#include "manual_beside_module_test.moc"

@@ -33,15 +33,6 @@ using halyard::test::SaveLaidOutGrab;
 using halyard::test::StoreObject;
 using halyard::test::TypeTextAndAccept;
 
-// Receives what the desktop opener is asked to open.
-class ManualCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.append(url); }
-};
-
 namespace {
 
 class LoadedModule {
@@ -87,7 +78,7 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
 
-    ManualCatcher catcher;
+    halyard::test::OpenerRequests catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     bool drove = false;
     ModalStep sheet(QStringLiteral("Halyard"), [&](QWidget* modal) {
@@ -150,4 +141,3 @@ TEST(ModuleProperties, AHeaderAndALinkAddedInTheSheetReachTheRecordTheTextsAndTh
 
 } // namespace
 
-#include "module_properties_test.moc"

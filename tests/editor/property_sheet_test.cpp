@@ -42,15 +42,6 @@ using halyard::test::SaveLaidOutGrab;
 using halyard::test::StoreObject;
 using halyard::test::TypeTextAndAccept;
 
-// Receives what the desktop opener is asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.append(url); }
-};
-
 namespace {
 
 CMenuPropertySheet* Sheet(QWidget* modal)
@@ -253,7 +244,7 @@ TEST_F(PropertySheetTest, TheLinkDialogSeesTheObjectsSiteStructure)
 
 TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
 {
-    UrlCatcher catcher;
+    halyard::test::OpenerRequests catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
         SheetButton(sheet, QDialogButtonBox::Help)->click();
@@ -459,4 +450,3 @@ TEST_F(PropertySheetTest, AKeyboardAloneBuildsACompleteMenu)
 
 } // namespace
 
-#include "property_sheet_test.moc"

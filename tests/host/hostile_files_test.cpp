@@ -5,6 +5,7 @@
 // every refusal names the path and what is wrong with it.
 #include "output/temp_folder.h"
 #include "support/program_test.h"
+#include "support/sanitizer.h"
 #include "support/tree_snapshot.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,6 @@
 
 #include <filesystem>
 #include <string>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HALYARD_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define HALYARD_UNDER_ASAN 1
-#endif
 
 namespace fs = std::filesystem;
 using halyard::test::ProgramRun;

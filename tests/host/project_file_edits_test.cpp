@@ -3,6 +3,7 @@
 // menus with hundreds of thousands of links.
 #include "support/program_test.h"
 #include "support/record_bytes.h"
+#include "support/sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HALYARD_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define HALYARD_UNDER_ASAN 1
-#endif
 
 namespace fs = std::filesystem;
 using halyard::test::Bytes;

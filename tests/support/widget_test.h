@@ -2,7 +2,10 @@
 // it is up, and keeping grabs of what the widgets show.
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -35,5 +38,15 @@ private:
 
 // Closes every modal widget that is still open (rejecting dialogs).
 void CloseLeftoverModals();
+
+// Keeps what the desktop opener is asked to open, once registered with
+// QDesktopServices::setUrlHandler(scheme, &requests, "Open").
+class OpenerRequests : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+};
 
 } // namespace halyard::test
