@@ -42,31 +42,34 @@ size_t FindAngleBracket(std::u16string_view text, size_t from)
 }
 
 // The rules of ClassifyTag, one character at a time; the inner text goes to
-// inner.
+// inner. Every character kept is written in place, so inner needs no more
+// room than the tag has.
 int Classify(std::u16string_view tag, std::u16string& inner)
 {
-    inner.clear();
-    if (tag.empty())
-        return CSiteXml::kSkippedTag;
-    int kind = CSiteXml::kStartTag;
+    inner.resize(tag.size());
+    size_t length = 0;
+    int kind = tag.empty() ? CSiteXml::kSkippedTag : CSiteXml::kStartTag;
     WCHAR previous = 0;
     for (const WCHAR c : tag) {
         if (previous == u'<') {
-            if (c == u'!' || c == u'?')
-                return CSiteXml::kSkippedTag; // declarations, comments, processing instructions
+            if (c == u'!' || c == u'?') {
+                kind = CSiteXml::kSkippedTag; // declarations, comments, processing instructions
+                break;
+            }
             if (c == u'/')
                 kind = CSiteXml::kEndTag;
             else if (c != u'>' && c != u'<')
-                inner += c;
+                inner[length++] = c;
         } else if (previous == u'/' && c == u'>') {
-            if (!inner.empty())
-                inner.pop_back(); // the slash of "/>"
+            if (length > 0)
+                --length; // the slash of "/>"
             kind = CSiteXml::kEmptyElementTag;
         } else if (c != u'<' && c != u'>') {
-            inner += c;
+            inner[length++] = c;
         }
         previous = c;
     }
+    inner.resize(length);
     return kind;
 }
 
@@ -138,30 +141,31 @@ int CSiteXml::Parse(const WCHAR* text)
     m_strSource = text;
     Reset();
 
-    // The tag being collected and the text read since the last "<". The
-    // characters between two brackets go to one or the other as a whole.
-    std::u16string tag;
+    // A tag runs from the "<" that opened it (later ones join it) to the
+    // next ">", so it is always one piece of the source. The content is the
+    // text read since the last "<", less any ">" that stood outside a tag.
+    const std::u16string_view source = m_strSource.View();
+    constexpr size_t kOutsideTag = std::u16string_view::npos;
+    size_t tagStart = kOutsideTag;
     std::u16string content;
     std::u16string inner;
-    bool insideTag = false;
-    const std::u16string_view source = m_strSource.View();
     for (size_t i = 0; i < source.size();) {
         const size_t bracket = FindAngleBracket(source, i);
-        (insideTag ? tag : content).append(source.substr(i, bracket - i));
+        if (tagStart == kOutsideTag)
+            content.append(source.substr(i, bracket - i));
         if (bracket == source.size())
             break;
         if (source[bracket] == u'<') {
-            tag += u'<';
             m_pCurrent->m_strContent = CString(Trimmed(content));
             content.clear();
-            insideTag = true;
+            if (tagStart == kOutsideTag)
+                tagStart = bracket;
         } else {
             // A ">" ends a tag even outside one: a tag of kind 0 without text.
-            tag += u'>';
-            const int kind = Classify(tag, inner);
-            tag.clear();
+            const size_t start = tagStart == kOutsideTag ? bracket : tagStart;
+            const int kind = Classify(source.substr(start, bracket + 1 - start), inner);
             ApplyTag(kind, inner);
-            insideTag = false;
+            tagStart = kOutsideTag;
         }
         i = bracket + 1;
     }

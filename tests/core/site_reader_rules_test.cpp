@@ -1,7 +1,7 @@
 // The site reader against the reading rules applied one character at a time,
 // as they are written: a tag buffer, a content buffer and an inside-tag
-// flag. The reader takes whole runs of text at once and classifies most tags
-// by their ends; on any text both must build the same tree.
+// flag. The reader takes whole runs of text at once and classifies each tag
+// where it lies in the source; on any text both must build the same tree.
 #include "core/site_xml.h"
 
 #include <gtest/gtest.h>
