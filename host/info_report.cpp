@@ -1,5 +1,7 @@
 #include "host/info_report.h"
 
+#include "host/escaped_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,15 @@
 namespace halyard::host {
 
 namespace {
+
+// A text of the record as the outline shows it: escaped, so that a caption
+// cannot forge a line or drive the terminal.
+std::string Shown(const CString& text)
+{
+    std::string out;
+    AppendEscaped(out, text.View(), Escapes::Outline);
+    return out;
+}
 
 QString Q(const CString& text)
 {
@@ -44,7 +55,7 @@ std::vector<Setting> Settings(const CSitoraExtension& o)
     auto integer = [](const char* name, int v) { return Setting{name, std::to_string(v), v}; };
     auto text = [](const char* name, const CString& v) {
         std::string quoted(1, '"');
-        quoted += v.ToUtf8();
+        quoted += Shown(v);
         quoted += '"';
         return Setting{name, quoted, Q(v)};
     };
@@ -136,13 +147,13 @@ void ForEachBreakpoint(const CSitoraExtension& o, const std::function<void(const
 
 void DescribeItem(std::ostringstream& out, const CMenuBarItem& item, const char* indent)
 {
-    out << indent << "\"" << item.m_strText << "\"";
+    out << indent << "\"" << Shown(item.m_strText) << "\"";
     if (!item.m_strIcon.IsEmpty())
-        out << "  icon " << item.m_strIcon;
+        out << "  icon " << Shown(item.m_strIcon);
     if (!item.IsHeader()) {
-        out << "  url \"" << item.m_strUrl << "\"";
+        out << "  url \"" << Shown(item.m_strUrl) << "\"";
         if (!item.m_strTarget.IsEmpty())
-            out << "  target " << item.m_strTarget;
+            out << "  target " << Shown(item.m_strTarget);
     }
     out << "\n";
 }
@@ -183,7 +194,7 @@ std::string InfoText(const ExtensionModule& module, CSitoraExtension& object)
 
     out << "\nbreakpoints (font size | sub-menu font size)\n";
     ForEachBreakpoint(object, [&out](const CString& key, const CString& value) {
-        out << "  " << key << ": " << value << "\n";
+        out << "  " << Shown(key) << ": " << Shown(value) << "\n";
     });
     return out.str();
 }

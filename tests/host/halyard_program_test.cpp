@@ -120,6 +120,32 @@ TEST_F(HalyardProgram, InfoShowsHeadersAndLinksOfAnyRecord)
     EXPECT_EQ(link["unusedItems"].toInt(), 1);
 }
 
+TEST_F(HalyardProgram, InfoEscapesControlCharactersAsSiteDoes)
+{
+    CSitoraExtension object;
+    CMenuBarItem& link = object.m_items[0].m_children[0];
+    link.m_strText = u"Red\x1b[31m\n  \"Forged\"  url \"x\"";
+    link.m_strUrl = u"https://example.org/\a";
+    link.m_strTarget = u"_blank\r";
+    object.m_strFontName = u"Arial\t\\";
+    const Bytes record = halyard::test::StoreObject(object);
+    WriteBytes(In("hostile.hmenu"), record);
+
+    const ProgramRun run = Halyard("info hostile.hmenu");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("      \"Red\\x1B[31m\\n  \\\"Forged\\\"  url \\\"x\\\"\"  icon globe  url "
+                           "\"https://example.org/\\x07\"  target _blank\\r\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("fontName = \"Arial\\t\\\\\"\n"), std::string::npos) << run.out;
+    for (const char raw : {'\x1b', '\a', '\r', '\t'})
+        EXPECT_EQ(run.out.find(raw), std::string::npos) << int(raw);
+    // As many lines as the default menu's description.
+    ASSERT_EQ(Halyard("new plain.hmenu").status, 0);
+    const ProgramRun plain = Halyard("info plain.hmenu");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::count(plain.out.begin(), plain.out.end(), '\n'));
+}
+
 TEST_F(HalyardProgram, CopyStoresTheSameRecordAgain)
 {
     Bytes record = ReadHexFixture("core/fixtures/default_record.hex");
