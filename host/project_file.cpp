@@ -7,9 +7,14 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <new>
+#include <thread>
 
 namespace halyard::host {
 
@@ -52,20 +57,50 @@ bool IsRegularFile(const std::string& path)
 
 } // namespace
 
-// The project file opened and locked, and the path it was found at.
+// The project file opened (and locked, for a writer), the path it was
+// found at, and what it was when its record was read.
 struct ProjectEdit::Held {
     Descriptor fd;
     std::string target;
+    bool loaded = false;
+    struct stat read {};
 };
 
 namespace {
 
-// Opens the project file (a link's target) and waits for a lock on it:
-// shared to read, exclusive to read and replace it. Writers replace the
-// file by renaming a new one over it, so the lock is only good while the
-// path still names the file that was locked; otherwise the file that
-// replaced it is opened and locked instead. Throws FileError.
-std::unique_ptr<ProjectEdit::Held> OpenLocked(const std::string& path, int operation)
+constexpr auto kWaitStep = std::chrono::milliseconds(50);
+constexpr auto kWaitBeforeTelling = std::chrono::milliseconds(500);
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the exclusive lock, waiting as wait says while another halyard
+// holds it.
+void LockForWriting(const Descriptor& fd, const std::string& path, const LockWait& wait)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const LockWait step = wait ? wait : WaitOnTerminal(path);
+    for (;;) {
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0)
+            return;
+        if (errno == EINTR)
+            continue;
+        // A file system without locks still lets the file be used.
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
+            return;
+        if (errno != EWOULDBLOCK)
+            throw FileError(path, std::strerror(errno));
+        step(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+    }
+}
+
+// Opens the project file (a link's target); a writer then takes the lock.
+// Writers replace the file by renaming a new one over it, so the lock is
+// only good while the path still names the file that was locked; otherwise
+// the file that replaced it is opened and locked instead. Throws FileError.
+std::unique_ptr<ProjectEdit::Held> OpenHeld(const std::string& path, bool writing, const LockWait& wait)
 {
     if (path.empty())
         throw ProjectError("an empty path names no file");
@@ -76,18 +111,38 @@ std::unique_ptr<ProjectEdit::Held> OpenLocked(const std::string& path, int opera
         held->fd = OpenRegularFile(held->target, problem);
         if (!held->fd.IsOpen())
             throw FileError(path, problem);
-        int locked = 0;
-        while ((locked = ::flock(held->fd.Get(), operation)) != 0 && errno == EINTR) {
-        }
-        // A file system without locks still lets the file be used.
-        if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL)
-            throw FileError(path, std::strerror(errno));
+        if (!writing)
+            return held;
+        LockForWriting(held->fd, path, wait);
         struct stat opened {};
         struct stat named {};
         if (::fstat(held->fd.Get(), &opened) == 0 && ::stat(held->target.c_str(), &named) == 0 &&
-            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+            SameFile(opened, named))
             return held;
     }
+}
+
+// Refuses a store into a file that is no longer the one that was read.
+void CheckStillTheFileRead(const ProjectEdit::Held& held, const std::string& path)
+{
+    struct stat now {};
+    if (::fstat(held.fd.Get(), &now) != 0)
+        throw FileError(path, std::strerror(errno));
+    struct stat named {};
+    struct stat target {};
+    if (::stat(path.c_str(), &named) != 0 || !SameFile(named, now) || ::lstat(held.target.c_str(), &target) != 0 ||
+        !S_ISREG(target.st_mode) || !SameFile(target, now))
+        throw FileError(path, "no longer names the file that was opened (it was moved, deleted, replaced or made "
+                              "a link meanwhile); nothing was written");
+    if (held.loaded && (now.st_size != held.read.st_size || now.st_mtim.tv_sec != held.read.st_mtim.tv_sec ||
+                        now.st_mtim.tv_nsec != held.read.st_mtim.tv_nsec))
+        throw FileError(path, "was changed by another program since it was opened; nothing was written");
+}
+
+void RefuseIfNotWritable(const std::string& path)
+{
+    if (const std::string reason = WhyNotWritable(path); !reason.empty())
+        throw FileError(path, reason);
 }
 
 LoadResult LoadFrom(CSitoraExtension& object, const Descriptor& fd, const std::string& path)
@@ -136,11 +191,44 @@ void StoreTo(CSitoraExtension& object, const std::string& target, const std::str
 
 LoadResult LoadProject(CSitoraExtension& object, const std::string& path)
 {
-    const auto held = OpenLocked(path, LOCK_SH);
+    const auto held = OpenHeld(path, false, {});
     return LoadFrom(object, held->fd, path);
 }
 
-void StoreProject(CSitoraExtension& object, const std::string& path)
+std::string WaitingMessage(const std::string& path)
+{
+    return "waiting for " + path + ", which is open in the menu editor\u2026";
+}
+
+LockWait WaitOnTerminal(const std::string& path)
+{
+    return [path, told = false](std::chrono::milliseconds waited) mutable {
+        if (!told && waited >= kWaitBeforeTelling) {
+            told = true;
+            std::cerr << "halyard: " << WaitingMessage(path) << std::endl;
+        }
+        std::this_thread::sleep_for(kWaitStep);
+    };
+}
+
+std::string WhyNotWritable(const std::string& path)
+{
+    const std::string target = ProjectTarget(path);
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    // The effective user, as an open for writing is judged: root may write
+    // a file of mode 444, nobody may write on a read-only mount.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+        return {};
+    const int error = errno;
+    if (error == EROFS)
+        return "the file system is read-only; nothing was written";
+    return std::string("this file is not writable for you (") + std::strerror(error) +
+           "), so it is not replaced; nothing was written";
+}
+
+void StoreProject(CSitoraExtension& object, const std::string& path, const LockWait& wait)
 {
     if (path.empty())
         throw ProjectError("an empty path names no file");
@@ -150,25 +238,40 @@ void StoreProject(CSitoraExtension& object, const std::string& path)
     std::unique_ptr<ProjectEdit::Held> held;
     if (IsRegularFile(target)) {
         try {
-            held = OpenLocked(path, LOCK_EX);
+            held = OpenHeld(path, true, wait);
         } catch (const FileError&) {
         }
     }
+    RefuseIfNotWritable(path);
     StoreTo(object, held ? held->target : target, path);
 }
 
-ProjectEdit::ProjectEdit(const std::string& path) : m_path(path), m_held(OpenLocked(path, LOCK_EX)) {}
+ProjectEdit::ProjectEdit(const std::string& path, const LockWait& wait)
+    : m_path(path), m_held(OpenHeld(path, true, wait))
+{
+}
 
 ProjectEdit::~ProjectEdit() = default;
 
 LoadResult ProjectEdit::Load(CSitoraExtension& object)
 {
-    return LoadFrom(object, m_held->fd, m_path);
+    const LoadResult result = LoadFrom(object, m_held->fd, m_path);
+    m_held->loaded = ::fstat(m_held->fd.Get(), &m_held->read) == 0;
+    return result;
 }
 
 void ProjectEdit::Store(CSitoraExtension& object)
 {
+    CheckStillTheFileRead(*m_held, m_path);
+    RefuseIfNotWritable(m_path);
     StoreTo(object, m_held->target, m_path);
+}
+
+bool ProjectEdit::Holds(const std::string& path) const
+{
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(m_held->fd.Get(), &held) == 0 && ::stat(path.c_str(), &named) == 0 && SameFile(held, named);
 }
 
 bool IsSameFile(const std::string& a, const std::string& b)

@@ -127,6 +127,102 @@ TEST_F(ProjectFileEdits, EditsAndPublishesWaitWhileAnotherHoldsTheFile)
     }
 }
 
+TEST_F(ProjectFileEdits, ReadersNeverWaitForAnEditorAndWritersSayWhatTheyWaitFor)
+{
+    ASSERT_EQ(Halyard("new menu.hmenu").status, 0);
+    // What an open sheet does to its file.
+    const auto hold = [this] {
+        const int fd = ::open(In("menu.hmenu").c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        return fd;
+    };
+    const int held = hold();
+    for (const char* reader : {"info menu.hmenu", "texts menu.hmenu --html", "url menu.hmenu 0",
+                               "preview menu.hmenu bar.png", "publish menu.hmenu site"}) {
+        SCOPED_TRACE(reader);
+        const ProgramRun run = Halyard(reader, "timeout 20");
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    ::close(held);
+
+    // Each write replaces the file, which is held anew for the next.
+    for (const std::vector<std::string>& writer :
+         {std::vector<std::string>{"url", "menu.hmenu", "0", "https://x/"},
+          std::vector<std::string>{"copy", "menu.hmenu", "menu.hmenu"},
+          std::vector<std::string>{"copy", "other.hmenu", "menu.hmenu"}}) {
+        SCOPED_TRACE(writer[1]);
+        fs::copy_file(In("menu.hmenu"), In("other.hmenu"), fs::copy_options::overwrite_existing);
+        const int fd = hold();
+        const pid_t pid = halyard::test::StartHalyard(writer, m_dir);
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        EXPECT_EQ(Slurp(In("stderr.txt")), "halyard: waiting for menu.hmenu, which is open in the menu editor\u2026\n");
+        ::close(fd);
+        EXPECT_EQ(halyard::test::WaitForExit(pid), 0) << Slurp(In("stderr.txt"));
+    }
+}
+
+// Runs commands as the user nobody when the tests run as root, for whom
+// the kernel allows writing any file.
+class UnwritableProjectFiles : public ProjectFileEdits {
+protected:
+    void SetUp() override
+    {
+        ProjectFileEdits::SetUp();
+        m_asRoot = ::geteuid() == 0;
+        // A folder that everybody may write in, as /tmp without its sticky bit.
+        fs::create_directories(In("shared"));
+        fs::permissions(In("shared"), fs::perms::all);
+        if (m_asRoot)
+            fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec |
+                                       fs::perms::group_read | fs::perms::group_exec);
+    }
+    std::string AsUser() const
+    {
+        return m_asRoot ? "env -u XDG_RUNTIME_DIR setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    }
+    void MakeFile(const char* name, mode_t mode, bool theirs)
+    {
+        ASSERT_EQ(Halyard(std::string("new shared/") + name).status, 0);
+        const std::string path = In(std::string("shared/") + name).string();
+        if (m_asRoot && !theirs)
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    }
+    bool m_asRoot = false;
+};
+
+TEST_F(UnwritableProjectFiles, AreRefusedByNameBeforeAnythingIsWritten)
+{
+    MakeFile("mine.hmenu", 0444, false);
+    if (m_asRoot)
+        MakeFile("theirs.hmenu", 0644, true);
+    MakeFile("source.hmenu", 0644, false);
+    for (const char* name : {"mine.hmenu", "theirs.hmenu"}) {
+        if (!fs::exists(In(std::string("shared/") + name)))
+            continue;
+        const std::string path = std::string("shared/") + name;
+        struct stat before {};
+        ASSERT_EQ(::stat(In(path).c_str(), &before), 0);
+        for (const std::string& command : {"url " + path + " 0 https://x/", "copy shared/source.hmenu " + path,
+                                           "copy " + path + " " + path, "new --force " + path}) {
+            SCOPED_TRACE(command);
+            const ProgramRun run = Halyard(command, AsUser());
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "halyard: " + path +
+                                   ": this file is not writable for you (Permission denied), so it is not replaced; "
+                                   "nothing was written\n");
+            struct stat after {};
+            ASSERT_EQ(::stat(In(path).c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+            EXPECT_EQ(after.st_uid, before.st_uid);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(In("shared")), {}), m_asRoot ? 3 : 2) << "a temporary stays";
+    }
+    // The user's own writable file is still replaced as before.
+    const ProgramRun own = Halyard("url shared/source.hmenu 0 https://own/", AsUser());
+    EXPECT_EQ(own.status, 0) << own.err;
+}
+
 TEST_F(ProjectFileEdits, ARecordDeeperThanTheMemoryEndsWithAMessage)
 {
 #ifdef HALYARD_UNDER_ASAN
