@@ -3,6 +3,7 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/project_file.h"
+#include "host/windowless_platform.h"
 
 #include <cstdio>
 #include <exception>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     const auto command = commands.find(name);
     if (command == commands.end())
         return UsageError(kUsage, "unknown command " + name);
+    if (command->second != RunEdit)
+        PrepareWindowlessPlatform();
     try {
         return command->second(Arguments(argv + 2, argv + argc));
     } catch (const ProjectError& error) {

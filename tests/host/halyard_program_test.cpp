@@ -146,6 +146,21 @@ TEST_F(HalyardProgram, InfoEscapesControlCharactersAsSiteDoes)
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::count(plain.out.begin(), plain.out.end(), '\n'));
 }
 
+TEST_F(HalyardProgram, CommandsWithoutAWindowRunWhereTheDisplayDoesNotAnswer)
+{
+    // A display number that no server here answers.
+    const char kDeadDisplay[] = "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:7391";
+    for (const char* command :
+         {"new menu.hmenu", "info menu.hmenu", "texts menu.hmenu --css", "preview menu.hmenu bar.png",
+          "copy menu.hmenu copy.hmenu", "url menu.hmenu 0 https://x/", "publish menu.hmenu site"}) {
+        SCOPED_TRACE(command);
+        const ProgramRun run = Halyard(command, kDeadDisplay);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_TRUE(fs::exists(In("site/index.html")));
+}
+
 TEST_F(HalyardProgram, CopyStoresTheSameRecordAgain)
 {
     Bytes record = ReadHexFixture("core/fixtures/default_record.hex");
