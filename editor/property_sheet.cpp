@@ -3,12 +3,14 @@
 #include "core/sitora_extension.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
+#include "editor/sheet_saving.h"
 #include "editor/style_preview.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -101,7 +103,22 @@ void CMenuPropertySheet::accept()
     if (m_pPages->currentIndex() == kStylePage && !m_pStyle->OnKillActive())
         return;
     m_pGeneral->OnApply();
+    if (m_commit && !m_commit())
+        return;
     QDialog::accept();
+}
+
+void CMenuPropertySheet::SetReadOnly(const QString& why)
+{
+    if (m_pReadOnly == nullptr) {
+        m_pReadOnly = new QLabel(this);
+        m_pReadOnly->setObjectName(QStringLiteral("readOnly"));
+        m_pReadOnly->setWordWrap(true);
+        auto* box = static_cast<QVBoxLayout*>(layout());
+        box->insertWidget(box->indexOf(m_pButtons), m_pReadOnly);
+    }
+    m_pReadOnly->setText(why);
+    m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(false);
 }
 
 void CSitoraExtension::Properties(HWND parent)
@@ -131,13 +148,31 @@ void CSitoraExtension::Properties(HWND parent)
     general.m_pSiteStructure = &m_siteStructure;
     CopyStyleSettings(sheet.Style(), *this);
     sheet.Start();
-    if (sheet.exec() != QDialog::Accepted)
-        return;
+    const auto writeBack = [&] {
+        CopyItemArray(m_items, general.m_menuItems);
+        // The links' numbering follows the new tree.
+        InvalidateLinkIndex();
+        CopyStyleSettings(*this, sheet.Style());
+        UpdateMenuHeight();
+        StoreBreakpointData();
+    };
 
-    CopyItemArray(m_items, general.m_menuItems);
-    // The links' numbering follows the new tree.
-    InvalidateLinkIndex();
-    CopyStyleSettings(*this, sheet.Style());
-    UpdateMenuHeight();
-    StoreBreakpointData();
+    // A host that keeps the project file stores it on OK, while the sheet
+    // is still open to keep the edits if that fails.
+    const CHostStore store(owner);
+    if (store.IsOffered()) {
+        if (const QString why = store.ReadOnlyReason(); !why.isEmpty())
+            sheet.SetReadOnly(why);
+        const std::vector<BYTE> before = RecordOf(*this);
+        sheet.SetCommit([&] {
+            const SaveOutcome outcome = SaveWithChoices(&sheet, store, writeBack, [&] { RestoreRecord(*this, before); });
+            if (outcome == SaveOutcome::Discard)
+                sheet.reject();
+            return outcome == SaveOutcome::Saved;
+        });
+        sheet.exec();
+        return;
+    }
+    if (sheet.exec() == QDialog::Accepted)
+        writeBack();
 }

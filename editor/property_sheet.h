@@ -9,8 +9,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class CLivePreview;
 class QDialogButtonBox;
+class QLabel;
 class QTabWidget;
 
 // Menus nested deeper than this are not opened in the sheet: the editor
@@ -38,8 +41,13 @@ public:
     void RequestPreview();
 
     // OK: the active page's values are taken, the General page applies its
-    // tree; the sheet closes only when every page accepts.
+    // tree, then the commit step runs; the sheet closes only when every
+    // page accepts and the commit step answers true.
     void accept() override;
+    void SetCommit(std::function<bool()> commit) { m_commit = std::move(commit); }
+    // A sheet that cannot save: OK disabled, and a line above the buttons
+    // saying why.
+    void SetReadOnly(const QString& why);
 
     static constexpr int kGeneralPage = 0;
     static constexpr int kStylePage = 1;
@@ -54,6 +62,8 @@ private:
     QDialogButtonBox* m_pButtons;
     int m_nCurrentPage = kGeneralPage;
     bool m_bPreviewRequested = false;
+    std::function<bool()> m_commit;
+    QLabel* m_pReadOnly = nullptr;
 };
 
 // The settings that the Style page edits, copied member by member between

@@ -8,21 +8,22 @@
 #include "host/extension_module.h"
 #include "host/file_access.h"
 #include "host/project_file.h"
+#include "host/sheet_store.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
 
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -39,10 +40,12 @@ const char kEditUsage[] =
     "  Opens the menu in FILE in its property sheet, over a main window of\n"
     "  this program, as the host does. With --site, the site-structure text\n"
     "  in SITE (UTF-8) is handed over first, so that the link dialog offers\n"
-    "  the site's pages and bookmarks. When the sheet closes with OK and the\n"
-    "  record has changed, FILE is written again (to a temporary name, then\n"
-    "  renamed over it); otherwise FILE is left as it was. FILE is locked\n"
-    "  while the sheet is open: other halyard commands on it wait.\n"
+    "  the site's pages and bookmarks. On OK, when the record has changed,\n"
+    "  FILE is written again (to a temporary name, then renamed over it);\n"
+    "  otherwise FILE is left as it was. When it cannot be written, the sheet\n"
+    "  stays open and offers Retry, Save As and Cancel. A FILE that you may\n"
+    "  not write opens read-only. While the sheet is open, other halyard\n"
+    "  commands that change FILE wait; those that only read it do not.\n"
     "  Needs a display (DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM).\n";
 
 bool HasDisplay()
@@ -92,27 +95,25 @@ bool ReadSiteText(const std::string& path, CString& text, std::string& problem)
     return true;
 }
 
-// Whether another halyard holds the file for an edit of its own: the
-// lock is taken on a descriptor of our own and given back at once.
-bool HeldElsewhere(const std::string& path)
+// The wait for a file that another sheet holds: said on the terminal and,
+// in the main window, shown until the file is free. Closing the window
+// gives the edit up.
+LockWait WaitInWindow(QMainWindow& window, QLabel& label, const std::string& path)
 {
-    std::string problem;
-    const Descriptor probe = OpenRegularFile(path, problem);
-    if (!probe.IsOpen())
-        return false;
-    if (::flock(probe.Get(), LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK;
-    ::flock(probe.Get(), LOCK_UN);
-    return false;
-}
-
-std::vector<BYTE> RecordBytes(CSitoraExtension& object)
-{
-    CMemFile file;
-    CArchive archive(&file, CArchive::store);
-    object.Serialize(archive);
-    archive.Close();
-    return file.GetBytes();
+    return [&window, &label, path, told = false](std::chrono::milliseconds waited) mutable {
+        if (!told && waited >= std::chrono::milliseconds(500)) {
+            told = true;
+            const std::string message = WaitingMessage(path);
+            std::cerr << "halyard: " << message << std::endl;
+            label.setText(QString::fromStdString(message));
+            window.show();
+        } else if (told && !window.isVisible()) {
+            throw ProjectError(path + ": the edit was given up while waiting for the file");
+        }
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
+    };
 }
 
 } // namespace
@@ -139,11 +140,18 @@ int RunEdit(const Arguments& args)
     StartApplication();
     const ExtensionModule module = ExtensionModule::Load();
     const auto object = module.CreateObject();
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("halyard edit: ") + QFileInfo(QString::fromStdString(path)).fileName());
+    auto* label = new QLabel(&window);
+    label->setMargin(16);
+    window.setCentralWidget(label);
+    window.resize(480, 120);
+    // The sheet takes the focus when it opens over the window.
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+
     // The file stays locked while the sheet is open, so that a url or copy
     // of it meanwhile waits and then lands after this edit, not under it.
-    if (HeldElsewhere(path))
-        std::cerr << "halyard: " << path << " is being edited elsewhere; waiting for that edit to end\n";
-    ProjectEdit project(path);
+    ProjectEdit project(path, WaitInWindow(window, *label, path));
     const LoadResult loaded = project.Load(*object);
     if (loaded.trailingBytes > 0) {
         // Storing writes the record alone; those bytes would be lost.
@@ -154,24 +162,21 @@ int RunEdit(const Arguments& args)
     if (parsed.Has("--site"))
         object->SetSiteStructure(site.GetString());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("halyard edit: ") + QFileInfo(QString::fromStdString(path)).fileName());
-    auto* label = new QLabel(QStringLiteral("Editing %1").arg(QString::fromStdString(path)), &window);
-    label->setMargin(16);
-    window.setCentralWidget(label);
-    window.resize(480, 120);
-    // The sheet takes the focus when it opens over the window.
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setText(QStringLiteral("Editing %1").arg(QString::fromStdString(path)));
     window.show();
-
-    const std::vector<BYTE> before = RecordBytes(*object);
+    // OK stores through the store offered on the window, so that a failed
+    // write keeps the sheet open.
+    auto* store = new SheetStore(&window, *object, project, path, RecordBytes(*object));
     object->Properties(platform::HandleFromWidget(&window));
-    if (RecordBytes(*object) == before) {
-        std::cout << path << " is unchanged\n";
+    if (!store->Written().empty()) {
+        std::cout << "wrote " << store->Written() << "\n";
         return kExitOk;
     }
-    project.Store(*object);
-    std::cout << "wrote " << path << "\n";
+    if (!store->LastFailure().empty()) {
+        ReportError(path + ": the changes were not saved: " + store->LastFailure());
+        return kExitFailed;
+    }
+    std::cout << path << " is unchanged\n";
     return kExitOk;
 }
 

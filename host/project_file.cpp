@@ -142,7 +142,7 @@ void CheckStillTheFileRead(const ProjectEdit::Held& held, const std::string& pat
 void RefuseIfNotWritable(const std::string& path)
 {
     if (const std::string reason = WhyNotWritable(path); !reason.empty())
-        throw FileError(path, reason);
+        throw FileError(path, reason + "; it is left as it was");
 }
 
 LoadResult LoadFrom(CSitoraExtension& object, const Descriptor& fd, const std::string& path)
@@ -223,9 +223,8 @@ std::string WhyNotWritable(const std::string& path)
         return {};
     const int error = errno;
     if (error == EROFS)
-        return "the file system is read-only; nothing was written";
-    return std::string("this file is not writable for you (") + std::strerror(error) +
-           "), so it is not replaced; nothing was written";
+        return "on a read-only file system";
+    return std::string("not writable for you (") + std::strerror(error) + ")";
 }
 
 void StoreProject(CSitoraExtension& object, const std::string& path, const LockWait& wait)

@@ -43,8 +43,9 @@ std::string WaitingMessage(const std::string& path);
 
 // Why the user may not replace the existing file at path (a link's target),
 // judged as the kernel judges an open of it for writing by the effective
-// user: its permission bits, owner and group, a read-only mount. Empty
-// when it may be written or does not exist.
+// user: its permission bits, owner and group, a read-only mount ("not
+// writable for you (Permission denied)"). Empty when it may be written or
+// does not exist.
 std::string WhyNotWritable(const std::string& path);
 
 // Stores the object's record, as the host does when it saves. The record is

@@ -184,8 +184,9 @@ protected:
     {
         ASSERT_EQ(Halyard(std::string("new shared/") + name).status, 0);
         const std::string path = In(std::string("shared/") + name).string();
-        if (m_asRoot && !theirs)
+        if (m_asRoot && !theirs) {
             ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     }
     bool m_asRoot = false;
@@ -209,8 +210,7 @@ TEST_F(UnwritableProjectFiles, AreRefusedByNameBeforeAnythingIsWritten)
             const ProgramRun run = Halyard(command, AsUser());
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.err, "halyard: " + path +
-                                   ": this file is not writable for you (Permission denied), so it is not replaced; "
-                                   "nothing was written\n");
+                                   ": not writable for you (Permission denied); it is left as it was\n");
             struct stat after {};
             ASSERT_EQ(::stat(In(path).c_str(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
