@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +180,54 @@ TEST_F(EditUnderX, LinksCopiedInOneRunPasteIntoAnother)
               "Home{Web Design,Hosting,Web Design,Hosting,Current projects,Older project,Under "
               "development,History,Executives} Projects{Current projects,Older project,Under development} "
               "About{History,Executives}");
+}
+
+TEST_F(EditUnderX, APathSwappedWhileTheSheetIsOpenIsNeverWrittenThrough)
+{
+    const Bytes decoy = Menu();
+    WriteBytes(In("decoy.hmenu"), decoy);
+    // Cancel, then Yes: nothing is written, and the program says so.
+    ASSERT_EQ(RunUnderX("swapped-cancel menu.hmenu decoy.hmenu"), 1) << Report("menu.hmenu");
+    EXPECT_EQ(Slurp(In("menu.hmenu.err")),
+              "halyard: menu.hmenu: the changes were not saved: no longer names the file that was opened (it was "
+              "moved, deleted, replaced or made a link meanwhile); nothing was written\n");
+    EXPECT_EQ(FileBytes(In("decoy.hmenu")), decoy);
+    EXPECT_TRUE(fs::is_symlink(In("menu.hmenu")));
+
+    // Save As: the edits go to the file chosen, the link's target untouched.
+    fs::remove(In("menu.hmenu"));
+    WriteBytes(In("menu.hmenu"), decoy);
+    ASSERT_EQ(RunUnderX("swapped-save-as menu.hmenu decoy.hmenu saved.hmenu"), 0) << Report("menu.hmenu");
+    EXPECT_EQ(Slurp(In("menu.hmenu.out")), "wrote " + In("saved.hmenu").string() + "\n");
+    EXPECT_EQ(MenuOutline("saved.hmenu"), "Home{Web Design,Hosting,Link} Projects{Current projects,Older "
+                                          "project,Under development} About{History,Executives}");
+    EXPECT_EQ(FileBytes(In("decoy.hmenu")), decoy);
+}
+
+TEST_F(EditUnderX, AFileTheUserMayNotWriteOpensReadOnlyAndStaysAsItWas)
+{
+    // Another user's file in a folder that everybody may write in: as root
+    // the sheet runs as the user nobody, for whom the kernel refuses it.
+    const bool asRoot = ::geteuid() == 0;
+    fs::permissions(m_dir, fs::perms::all);
+    if (!asRoot)
+        fs::permissions(In("menu.hmenu"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(In("menu.hmenu").c_str(), &before), 0);
+    const Bytes bytes = Menu();
+    ASSERT_EQ(RunUnderX("read-only menu.hmenu"), 0) << Report("menu.hmenu");
+    EXPECT_EQ(Slurp(In("menu.hmenu.out")), "menu.hmenu is unchanged\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(In("menu.hmenu").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(Menu(), bytes);
+}
+
+TEST_F(EditUnderX, ASecondEditShowsWhatItWaitsFor)
+{
+    ASSERT_EQ(RunUnderX("second-edit menu.hmenu"), 0) << Report("menu.hmenu") << Slurp(In("second.err"));
+    EXPECT_EQ(Slurp(In("second.err")), "halyard: waiting for menu.hmenu, which is open in the menu editor\u2026\n");
+    EXPECT_EQ(Slurp(In("second.out")), "menu.hmenu is unchanged\n");
 }
 
 } // namespace

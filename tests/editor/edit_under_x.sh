@@ -8,6 +8,16 @@
 #                                             dialog, Enter on the sheet
 #   edit_under_x.sh HALYARD copy-paste A B    Ctrl+C in A's sheet, Ctrl+V and
 #                                             Enter in B's, then Escape in A's
+#   edit_under_x.sh HALYARD swapped-cancel FILE OTHER
+#                                             adds a link, links FILE to OTHER,
+#                                             Enter, then Cancel and Yes in the
+#                                             boxes that follow
+#   edit_under_x.sh HALYARD swapped-save-as FILE NEW
+#                                             the same, then Save As to NEW
+#   edit_under_x.sh HALYARD read-only FILE    adds a link, Enter, Escape, as
+#                                             the user nobody when run as root
+#   edit_under_x.sh HALYARD second-edit FILE  a second edit of FILE while the
+#                                             first sheet is open
 #
 # Each program's output goes to NAME.out and NAME.err beside FILE; the
 # script answers the exit status of the last program it waited for.
@@ -65,8 +75,9 @@ clipboard_holds_menu() {
 # $started, with a watchdog that ends it after a minute, so that a failed
 # step never hangs the run.
 watchdogs=""
+as_user=""
 edit() {
-    "$halyard" edit "$1" >"$1.out" 2>"$1.err" &
+    $as_user "$halyard" edit "$1" >"$1.out" 2>"$1.err" &
     started=$!
     (sleep 60 && kill "$started") >/dev/null 2>&1 &
     watchdogs="$watchdogs $!"
@@ -121,6 +132,63 @@ copy-paste)
     keys "$firstSheet" Escape
     wait "$first"
     exit $status
+    ;;
+swapped-cancel | swapped-save-as)
+    edit "$1"
+    pid=$started
+    sheet=$(window_of "$pid" Halyard) || exit 99
+    keys "$sheet" Insert
+    dialog=$(window_of "$pid" "Add Link") || exit 99
+    keys "$dialog" Return
+    ln -sf "$2" "$1"
+    keys "$sheet" Return
+    sleep 0.5
+    box=$(xdotool getwindowfocus)
+    [ "$box" != "$sheet" ] || { echo "no message box after OK" >&2; exit 97; }
+    if [ "$scenario" = swapped-cancel ]; then
+        keys "$box" Escape
+        sleep 0.3
+        keys "$(xdotool getwindowfocus)" alt+y
+    else
+        keys "$box" Tab space
+        chooser=$(window_of "$pid" "Save As") || exit 99
+        keys "$chooser" ctrl+a
+        xdotool type --delay 20 "$PWD/$3"
+        keys "$chooser" Return
+    fi
+    wait "$pid"
+    ;;
+read-only)
+    if [ "$(id -u)" = 0 ]; then
+        # The display's cookie, readable by that user.
+        xauth extract "$PWD/display.cookie" "$DISPLAY" && chmod 644 "$PWD/display.cookie"
+        as_user="setpriv --reuid=65534 --regid=65534 --clear-groups env -u XDG_RUNTIME_DIR XAUTHORITY=$PWD/display.cookie"
+    fi
+    edit "$1"
+    pid=$started
+    sheet=$(window_of "$pid" Halyard) || exit 99
+    keys "$sheet" Insert
+    dialog=$(window_of "$pid" "Add Link") || exit 99
+    keys "$dialog" Return
+    keys "$sheet" Return
+    sleep 0.3
+    keys "$sheet" Escape
+    wait "$pid"
+    ;;
+second-edit)
+    edit "$1"
+    first=$started
+    firstSheet=$(window_of "$first" Halyard) || exit 99
+    "$halyard" edit "$1" >second.out 2>second.err &
+    second=$!
+    (sleep 60 && kill "$second") >/dev/null 2>&1 &
+    watchdogs="$watchdogs $!"
+    waiting=$(window_of "$second" "halyard edit: $1") || exit 99
+    keys "$firstSheet" Escape
+    wait "$first" || exit $?
+    secondSheet=$(window_of "$second" Halyard) || exit 99
+    keys "$secondSheet" Escape
+    wait "$second"
     ;;
 *)
     echo "unknown scenario $scenario" >&2
