@@ -223,6 +223,23 @@ TEST_F(EditUnderX, AFileTheUserMayNotWriteOpensReadOnlyAndStaysAsItWas)
     EXPECT_EQ(Menu(), bytes);
 }
 
+TEST_F(EditUnderX, AFolderThatCannotBeWrittenKeepsTheSheetOpenUntilRetryCan)
+{
+    // As root the sheet runs as the user nobody, whom the kernel holds to
+    // the folder's mode.
+    fs::permissions(m_dir, fs::perms::all);
+    fs::create_directory(In("locked"));
+    WriteBytes(In("locked/menu.hmenu"), Menu());
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(In("locked").c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(In("locked/menu.hmenu").c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(RunUnderX("read-only-folder locked/menu.hmenu"), 0) << Report("locked/menu.hmenu");
+    EXPECT_EQ(Slurp(In("locked/menu.hmenu.out")), "wrote locked/menu.hmenu\n");
+    EXPECT_EQ(MenuOutline("locked/menu.hmenu"), "Home{Web Design,Hosting,Link} Projects{Current projects,Older "
+                                                "project,Under development} About{History,Executives}");
+}
+
 TEST_F(EditUnderX, ASecondEditShowsWhatItWaitsFor)
 {
     ASSERT_EQ(RunUnderX("second-edit menu.hmenu"), 0) << Report("menu.hmenu") << Slurp(In("second.err"));

@@ -16,6 +16,9 @@
 #                                             the same, then Save As to NEW
 #   edit_under_x.sh HALYARD read-only FILE    adds a link, Enter, Escape, as
 #                                             the user nobody when run as root
+#   edit_under_x.sh HALYARD read-only-folder DIR/FILE
+#                                             the same with DIR read-only;
+#                                             then DIR made writable, Retry
 #   edit_under_x.sh HALYARD second-edit FILE  a second edit of FILE while the
 #                                             first sheet is open
 #
@@ -158,12 +161,16 @@ swapped-cancel | swapped-save-as)
     fi
     wait "$pid"
     ;;
-read-only)
+read-only | read-only-folder)
     if [ "$(id -u)" = 0 ]; then
         # The display's cookie, readable by that user.
         xauth extract "$PWD/display.cookie" "$DISPLAY" && chmod 644 "$PWD/display.cookie"
         as_user="setpriv --reuid=65534 --regid=65534 --clear-groups env -u XDG_RUNTIME_DIR XAUTHORITY=$PWD/display.cookie"
     fi
+    folder=$(dirname "$1")
+    : >"$1.out"
+    : >"$1.err"
+    [ "$scenario" = read-only ] || chmod 555 "$folder"
     edit "$1"
     pid=$started
     sheet=$(window_of "$pid" Halyard) || exit 99
@@ -172,7 +179,14 @@ read-only)
     keys "$dialog" Return
     keys "$sheet" Return
     sleep 0.3
-    keys "$sheet" Escape
+    if [ "$scenario" = read-only ]; then
+        keys "$sheet" Escape
+    else
+        box=$(xdotool getwindowfocus)
+        [ "$box" != "$sheet" ] || { echo "no message box after OK" >&2; exit 97; }
+        chmod 777 "$folder"
+        keys "$box" Return
+    fi
     wait "$pid"
     ;;
 second-edit)
