@@ -182,7 +182,7 @@ TEST_F(EditUnderX, LinksCopiedInOneRunPasteIntoAnother)
               "About{History,Executives}");
 }
 
-TEST_F(EditUnderX, APathSwappedWhileTheSheetIsOpenIsNeverWrittenThrough)
+TEST_F(EditUnderX, APathSwappedOrAFileChangedWhileTheSheetIsOpenIsNeverWritten)
 {
     const Bytes decoy = Menu();
     WriteBytes(In("decoy.hmenu"), decoy);
@@ -202,6 +202,16 @@ TEST_F(EditUnderX, APathSwappedWhileTheSheetIsOpenIsNeverWrittenThrough)
     EXPECT_EQ(MenuOutline("saved.hmenu"), "Home{Web Design,Hosting,Link} Projects{Current projects,Older "
                                           "project,Under development} About{History,Executives}");
     EXPECT_EQ(FileBytes(In("decoy.hmenu")), decoy);
+
+    // A file written in place by another program meanwhile is kept as it is.
+    fs::remove(In("menu.hmenu"));
+    WriteBytes(In("menu.hmenu"), decoy);
+    ASSERT_EQ(RunUnderX("changed-cancel menu.hmenu"), 1) << Report("menu.hmenu");
+    EXPECT_EQ(Slurp(In("menu.hmenu.err")), "halyard: menu.hmenu: the changes were not saved: was changed by another "
+                                           "program since it was opened; nothing was written\n");
+    Bytes changed = decoy;
+    changed.push_back('x');
+    EXPECT_EQ(Menu(), changed);
 }
 
 TEST_F(EditUnderX, AFileTheUserMayNotWriteOpensReadOnlyAndStaysAsItWas)

@@ -12,6 +12,9 @@
 #                                             adds a link, links FILE to OTHER,
 #                                             Enter, then Cancel and Yes in the
 #                                             boxes that follow
+#   edit_under_x.sh HALYARD changed-cancel FILE
+#                                             the same with a byte added to
+#                                             FILE in place instead
 #   edit_under_x.sh HALYARD swapped-save-as FILE NEW
 #                                             the same, then Save As to NEW
 #   edit_under_x.sh HALYARD read-only FILE    adds a link, Enter, Escape, as
@@ -136,19 +139,23 @@ copy-paste)
     wait "$first"
     exit $status
     ;;
-swapped-cancel | swapped-save-as)
+swapped-cancel | swapped-save-as | changed-cancel)
     edit "$1"
     pid=$started
     sheet=$(window_of "$pid" Halyard) || exit 99
     keys "$sheet" Insert
     dialog=$(window_of "$pid" "Add Link") || exit 99
     keys "$dialog" Return
-    ln -sf "$2" "$1"
+    if [ "$scenario" = changed-cancel ]; then
+        printf x >>"$1"
+    else
+        ln -sf "$2" "$1"
+    fi
     keys "$sheet" Return
     sleep 0.5
     box=$(xdotool getwindowfocus)
     [ "$box" != "$sheet" ] || { echo "no message box after OK" >&2; exit 97; }
-    if [ "$scenario" = swapped-cancel ]; then
+    if [ "$scenario" != swapped-save-as ]; then
         keys "$box" Escape
         sleep 0.3
         keys "$(xdotool getwindowfocus)" alt+y
