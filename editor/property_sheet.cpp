@@ -1,5 +1,6 @@
 #include "editor/property_sheet.h"
 
+#include "core/record_bytes.h"
 #include "core/sitora_extension.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
@@ -163,7 +164,7 @@ void CSitoraExtension::Properties(HWND parent)
     if (store.IsOffered()) {
         if (const QString why = store.ReadOnlyReason(); !why.isEmpty())
             sheet.SetReadOnly(why);
-        const std::vector<BYTE> before = RecordOf(*this);
+        const std::vector<BYTE> before = RecordBytes(*this);
         sheet.SetCommit([&] {
             const SaveOutcome outcome = SaveWithChoices(&sheet, store, writeBack, [&] { RestoreRecord(*this, before); });
             if (outcome == SaveOutcome::Discard)

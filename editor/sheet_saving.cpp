@@ -121,15 +121,6 @@ SaveOutcome SaveWithChoices(QWidget* sheet, const CHostStore& store, const std::
     }
 }
 
-std::vector<BYTE> RecordOf(CSitoraExtension& object)
-{
-    CMemFile file;
-    CArchive archive(&file, CArchive::store);
-    object.Serialize(archive);
-    archive.Close();
-    return file.GetBytes();
-}
-
 void RestoreRecord(CSitoraExtension& object, const std::vector<BYTE>& record)
 {
     // Loading merges the breakpoint map; emptied first, it comes back whole.

@@ -54,6 +54,6 @@ enum class SaveOutcome {
 SaveOutcome SaveWithChoices(QWidget* sheet, const CHostStore& store, const std::function<void()>& writeBack,
                             const std::function<void()>& takeBack);
 
-// The object's record, and the object set back to a record taken so.
-std::vector<BYTE> RecordOf(CSitoraExtension& object);
+// The object set back to a record taken with RecordBytes
+// (core/record_bytes.h).
 void RestoreRecord(CSitoraExtension& object, const std::vector<BYTE>& record);

@@ -4,13 +4,12 @@
 // when the sheet changed it.
 #include "host/commands.h"
 
+#include "core/record_bytes.h"
 #include "host/command_support.h"
 #include "host/extension_module.h"
 #include "host/file_access.h"
 #include "host/project_file.h"
 #include "host/sheet_store.h"
-#include "platform/archive.h"
-#include "platform/file.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
 

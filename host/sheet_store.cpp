@@ -1,8 +1,8 @@
 #include "host/sheet_store.h"
 
+#include "core/record_bytes.h"
+
 #include "host/file_access.h"
-#include "platform/archive.h"
-#include "platform/file.h"
 #include "platform/qt/project_store.h"
 
 #include <QVariant>
@@ -47,15 +47,6 @@ QString SheetStore::store(const QString& path)
         m_failure = "not enough memory";
     }
     return QString::fromStdString(m_failure);
-}
-
-std::vector<BYTE> RecordBytes(CSitoraExtension& object)
-{
-    CMemFile file;
-    CArchive archive(&file, CArchive::store);
-    object.Serialize(archive);
-    archive.Close();
-    return file.GetBytes();
 }
 
 } // namespace halyard::host

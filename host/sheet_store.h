@@ -40,7 +40,4 @@ private:
     std::string m_failure;
 };
 
-// The object's record as it would be stored.
-std::vector<BYTE> RecordBytes(CSitoraExtension& object);
-
 } // namespace halyard::host
