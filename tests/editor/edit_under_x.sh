@@ -63,6 +63,13 @@ keys() {
     xdotool key --delay 50 "$@"
 }
 
+# Adds a link to the open sheet: Insert, then Enter in the link dialog.
+add_link() {
+    keys "$2" Insert
+    dialog=$(window_of "$1" "Add Link") || exit 99
+    keys "$dialog" Return
+}
+
 # Waits until the clipboard offers the menu format.
 clipboard_holds_menu() {
     tries=0
@@ -102,9 +109,7 @@ add-link)
     edit "$1"
     pid=$started
     sheet=$(window_of "$pid" Halyard) || exit 99
-    keys "$sheet" Insert
-    dialog=$(window_of "$pid" "Add Link") || exit 99
-    keys "$dialog" Return
+    add_link "$pid" "$sheet"
     keys "$sheet" Return
     wait "$pid"
     ;;
@@ -116,9 +121,7 @@ url-meanwhile)
     url=$!
     sleep 0.5
     kill -0 "$url" 2>/dev/null || { echo "url did not wait for the edit" >&2; exit 98; }
-    keys "$sheet" Insert
-    dialog=$(window_of "$pid" "Add Link") || exit 99
-    keys "$dialog" Return
+    add_link "$pid" "$sheet"
     keys "$sheet" Return
     wait "$pid" || exit $?
     wait "$url"
@@ -143,9 +146,7 @@ swapped-cancel | swapped-save-as | changed-cancel)
     edit "$1"
     pid=$started
     sheet=$(window_of "$pid" Halyard) || exit 99
-    keys "$sheet" Insert
-    dialog=$(window_of "$pid" "Add Link") || exit 99
-    keys "$dialog" Return
+    add_link "$pid" "$sheet"
     if [ "$scenario" = changed-cancel ]; then
         printf x >>"$1"
     else
@@ -181,9 +182,7 @@ read-only | read-only-folder)
     edit "$1"
     pid=$started
     sheet=$(window_of "$pid" Halyard) || exit 99
-    keys "$sheet" Insert
-    dialog=$(window_of "$pid" "Add Link") || exit 99
-    keys "$dialog" Return
+    add_link "$pid" "$sheet"
     keys "$sheet" Return
     sleep 0.3
     if [ "$scenario" = read-only ]; then
