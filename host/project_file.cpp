@@ -63,7 +63,7 @@ struct ProjectEdit::Held {
     Descriptor fd;
     std::string target;
     bool loaded = false;
-    struct stat read {};
+    struct stat loadedAs {};
 };
 
 namespace {
@@ -134,8 +134,8 @@ void CheckStillTheFileRead(const ProjectEdit::Held& held, const std::string& pat
         !S_ISREG(target.st_mode) || !SameFile(target, now))
         throw FileError(path, "no longer names the file that was opened (it was moved, deleted, replaced or made "
                               "a link meanwhile); nothing was written");
-    if (held.loaded && (now.st_size != held.read.st_size || now.st_mtim.tv_sec != held.read.st_mtim.tv_sec ||
-                        now.st_mtim.tv_nsec != held.read.st_mtim.tv_nsec))
+    if (held.loaded && (now.st_size != held.loadedAs.st_size || now.st_mtim.tv_sec != held.loadedAs.st_mtim.tv_sec ||
+                        now.st_mtim.tv_nsec != held.loadedAs.st_mtim.tv_nsec))
         throw FileError(path, "was changed by another program since it was opened; nothing was written");
 }
 
@@ -255,7 +255,7 @@ ProjectEdit::~ProjectEdit() = default;
 LoadResult ProjectEdit::Load(CSitoraExtension& object)
 {
     const LoadResult result = LoadFrom(object, m_held->fd, m_path);
-    m_held->loaded = ::fstat(m_held->fd.Get(), &m_held->read) == 0;
+    m_held->loaded = ::fstat(m_held->fd.Get(), &m_held->loadedAs) == 0;
     return result;
 }
 
@@ -277,8 +277,7 @@ bool IsSameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};
     struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && SameFile(first, second);
 }
 
 } // namespace halyard::host
