@@ -100,7 +100,7 @@ bool ReadSiteText(const std::string& path, CString& text, std::string& problem)
 LockWait WaitInWindow(QMainWindow& window, QLabel& label, const std::string& path)
 {
     return [&window, &label, path, told = false](std::chrono::milliseconds waited) mutable {
-        if (!told && waited >= std::chrono::milliseconds(500)) {
+        if (!told && waited >= kWaitBeforeTelling) {
             told = true;
             const std::string message = WaitingMessage(path);
             std::cerr << "halyard: " << message << std::endl;

@@ -69,7 +69,6 @@ struct ProjectEdit::Held {
 namespace {
 
 constexpr auto kWaitStep = std::chrono::milliseconds(50);
-constexpr auto kWaitBeforeTelling = std::chrono::milliseconds(500);
 
 bool SameFile(const struct stat& a, const struct stat& b)
 {

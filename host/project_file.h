@@ -35,6 +35,8 @@ LoadResult LoadProject(CSitoraExtension& object, const std::string& path);
 // One step of waiting for a project file that another halyard holds:
 // pauses for about 50 ms; waited is the time waited so far.
 using LockWait = std::function<void(std::chrono::milliseconds waited)>;
+// How long a wait goes on before it is told.
+inline constexpr std::chrono::milliseconds kWaitBeforeTelling{500};
 // The wait of a command on the terminal: after half a second it says once
 // that it is waiting and for what.
 LockWait WaitOnTerminal(const std::string& path);
