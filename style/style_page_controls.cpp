@@ -2,7 +2,8 @@
 // three group boxes from top to bottom, each a grid with a left column of
 // labels and controls, the right-hand labels and edits of the paddings
 // beside them, and a right column. Widths follow the template's dialog
-// units in the page's font.
+// units in the page's font. The main menu's group also holds the bar's
+// hover colours, in the places the sub-menu's group gives its own.
 #include "style/style_page.h"
 
 #include "style/color_picker.h"
@@ -52,8 +53,7 @@ QString WithoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-// Builds one group's controls; the page keeps the tab order of the
-// template, which runs across the groups.
+// Builds the groups' controls and keeps the order they were made in.
 class Builder {
 public:
     explicit Builder(const DialogUnits& du) : m_du(du) {}
@@ -202,10 +202,13 @@ void CStylePage::BuildControls()
     QGridLayout* s = GroupGrid(sub);
     QWidget* box = nullptr;
 
+    // The controls are made row by row, left to right, group by group: the
+    // order of creation is the tab order, so Tab follows the eye.
+
     // General: font, animation, border, alignment, border width,
     // breakpoint, event.
     m_pFontName = b.FontList(general, 5043, 90);
-    g->addWidget(b.Label(general, QStringLiteral("Font name:"), m_pFontName), 0, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("&Font name:"), m_pFontName), 0, kLabel);
     g->addWidget(m_pFontName, 0, kControl, 1, kWide);
     QComboBox* animation = b.List(general, 5044, 90);
     QLabel* animationLabel = b.Label(general, QStringLiteral("Animation:"), animation);
@@ -216,115 +219,138 @@ void CStylePage::BuildControls()
         w->setEnabled(false);
         w->setVisible(false);
     }
+    // Beside the font list, in the animation's empty place: which face
+    // stands in for a font that is not installed.
+    m_pFontStandIn = new QLabel(general);
+    m_pFontStandIn->setObjectName(QStringLiteral("fontStandIn"));
+    m_pFontStandIn->setVisible(false);
+    g->addWidget(m_pFontStandIn, 0, kContrast, 1, kColumns - kContrast);
 
     CColorPicker* border = b.Picker(general, 156, QStringLiteral("Border"), 90);
-    g->addWidget(b.Label(general, QStringLiteral("Border:"), border), 1, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("B&order:"), border), 1, kLabel);
     g->addWidget(border, 1, kControl, 1, kWide);
     QComboBox* textAlign = b.List(general, 5045, 90);
-    g->addWidget(b.Label(general, QStringLiteral("Text alignment:"), textAlign), 1, kRightLabel);
+    g->addWidget(b.Label(general, QStringLiteral("&Text alignment:"), textAlign), 1, kRightLabel);
     g->addWidget(textAlign, 1, kRightControl);
 
     QLineEdit* borderWidth = b.SpinEdit(general, 733, 734, &box);
-    g->addWidget(b.Label(general, QStringLiteral("Border width:"), borderWidth), 2, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Border &width:"), borderWidth), 2, kLabel);
     g->addWidget(box, 2, kControl, 1, kWide);
     QLineEdit* breakpoint = b.SpinEdit(general, 172, 732, &box);
-    g->addWidget(b.Label(general, QStringLiteral("Breakpoint:"), breakpoint), 2, kRightLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Brea&kpoint:"), breakpoint), 2, kRightLabel);
     g->addWidget(box, 2, kRightControl);
 
     QComboBox* event = b.List(general, 158, 85);
-    g->addWidget(b.Label(general, QStringLiteral("Event:"), event), 3, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Eve&nt:"), event), 3, kLabel);
     g->addWidget(event, 3, kControl, 1, kWide);
 
-    // Main menu: colours with the text's contrast, icon offset, font size,
-    // paddings, font style.
+    // Main menu: the colours and their hover colours with the texts'
+    // contrasts, font size and icon offset, paddings beside the font style.
     CColorPicker* background = b.Picker(main, 155, QStringLiteral("Background"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("Background:"), background), 0, kLabel);
+    m->addWidget(b.Label(main, QStringLiteral("&Background:"), background), 0, kLabel);
     m->addWidget(background, 0, kControl, 1, kWide);
+    CColorPicker* hoverBackground = b.Picker(main, kIdBackgroundHover, QStringLiteral("Background"), 90);
+    QLabel* hoverBackgroundLabel = b.Label(main, QStringLiteral("Hover ba&ckground:"), hoverBackground);
+    hoverBackgroundLabel->setToolTip(
+        QStringLiteral("Kept with the menu; the published page shows a hovered main item on the bar's background."));
+    m->addWidget(hoverBackgroundLabel, 0, kRightLabel);
+    m->addWidget(hoverBackground, 0, kRightControl);
+
     CColorPicker* text = b.Picker(main, 152, QStringLiteral("Text"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("Text:"), text), 1, kLabel);
+    m->addWidget(b.Label(main, QStringLiteral("Te&xt:"), text), 1, kLabel);
     m->addWidget(text, 1, kControl, 1, kWide);
     m_pContrastMain = new CContrastBadge(main);
     m_pContrastMain->setObjectName(QStringLiteral("contrastMain"));
     m->addWidget(m_pContrastMain, 1, kContrast);
-    QLineEdit* iconOffset = b.SpinEdit(main, 173, 735, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Icon offset:"), iconOffset), 0, kRightLabel);
-    m->addWidget(box, 0, kRightControl);
+    CColorPicker* hoverText = b.Picker(main, kIdTextHover, QStringLiteral("Text"), 90);
+    m->addWidget(b.Label(main, QStringLiteral("Ho&ver text:"), hoverText), 1, kRightLabel);
+    m->addWidget(hoverText, 1, kRightControl);
+    m_pContrastMainHover = new CContrastBadge(main);
+    m_pContrastMainHover->setObjectName(QStringLiteral("contrastMainHover"));
+    m->addWidget(m_pContrastMainHover, 1, kRightContrast);
 
     m_pFontSize = b.List(main, 5042, 40);
-    m->addWidget(b.Label(main, QStringLiteral("Font size:"), m_pFontSize), 2, kLabel);
+    m->addWidget(b.Label(main, QStringLiteral("Font &size:"), m_pFontSize), 2, kLabel);
     m->addWidget(m_pFontSize, 2, kControl, Qt::AlignLeft);
+    QLineEdit* iconOffset = b.SpinEdit(main, 173, 735, &box);
+    m->addWidget(b.Label(main, QStringLiteral("&Icon offset:"), iconOffset), 2, kRightLabel);
+    m->addWidget(box, 2, kRightControl);
 
     QLineEdit* paddingTop = b.SpinEdit(main, 721, 718, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Padding top:"), paddingTop), 3, kLabel);
+    m->addWidget(b.Label(main, QStringLiteral("&Padding top:"), paddingTop), 3, kLabel);
     m->addWidget(box, 3, kControl);
     QLineEdit* paddingRight = b.SpinEdit(main, 169, 723, &box);
-    m->addWidget(b.Label(main, QStringLiteral("&Right:"), paddingRight), 3, kLabel2);
+    m->addWidget(b.Label(main, QStringLiteral("Ri&ght:"), paddingRight), 3, kLabel2);
     m->addWidget(box, 3, kControl2);
-    QLineEdit* paddingBottom = b.SpinEdit(main, 162, 724, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Padding bottom:"), paddingBottom), 4, kLabel);
-    m->addWidget(box, 4, kControl);
-    QLineEdit* paddingLeft = b.SpinEdit(main, 720, 719, &box);
-    m->addWidget(b.Label(main, QStringLiteral("&Left:"), paddingLeft), 4, kLabel2);
-    m->addWidget(box, 4, kControl2);
-
     auto* mainChecks = new QHBoxLayout;
     mainChecks->addWidget(b.Check(main, 5047, QStringLiteral("Bold")));
     mainChecks->addWidget(b.Check(main, 5048, QStringLiteral("Italic")));
     mainChecks->addStretch(1);
     m->addLayout(mainChecks, 3, kRightControl);
+
+    QLineEdit* paddingBottom = b.SpinEdit(main, 162, 724, &box);
+    m->addWidget(b.Label(main, QStringLiteral("Pa&dding bottom:"), paddingBottom), 4, kLabel);
+    m->addWidget(box, 4, kControl);
+    QLineEdit* paddingLeft = b.SpinEdit(main, 720, 719, &box);
+    m->addWidget(b.Label(main, QStringLiteral("&Left:"), paddingLeft), 4, kLabel2);
+    m->addWidget(box, 4, kControl2);
     m->addWidget(b.Check(main, 5049, QStringLiteral("Underline")), 4, kRightControl);
 
-    // The sub-menu's style checks come next in the tab order, before its
-    // size, alignment, radius, colours and paddings.
+    // Sub menu: colours and hover colours with their contrasts, font size
+    // and alignment, border radius, paddings beside the font style.
+    CColorPicker* subBackground = b.Picker(sub, 159, QStringLiteral("Background"), 90);
+    s->addWidget(b.Label(sub, QStringLiteral("Backgro&und:"), subBackground), 0, kLabel);
+    s->addWidget(subBackground, 0, kControl, 1, kWide);
+    CColorPicker* subHoverBackground = b.Picker(sub, 160, QStringLiteral("Background"), 90);
+    s->addWidget(b.Label(sub, QStringLiteral("Hove&r:"), subHoverBackground), 0, kRightLabel);
+    s->addWidget(subHoverBackground, 0, kRightControl);
+
+    CColorPicker* subText = b.Picker(sub, 153, QStringLiteral("Text"), 90);
+    s->addWidget(b.Label(sub, QStringLiteral("T&ext:"), subText), 1, kLabel);
+    s->addWidget(subText, 1, kControl, 1, kWide);
+    m_pContrastSub = new CContrastBadge(sub);
+    m_pContrastSub->setObjectName(QStringLiteral("contrastSub"));
+    s->addWidget(m_pContrastSub, 1, kContrast);
+    CColorPicker* subHoverText = b.Picker(sub, 161, QStringLiteral("Text"), 90);
+    s->addWidget(b.Label(sub, QStringLiteral("&Hover:"), subHoverText), 1, kRightLabel);
+    s->addWidget(subHoverText, 1, kRightControl);
+    m_pContrastSubHover = new CContrastBadge(sub);
+    m_pContrastSubHover->setObjectName(QStringLiteral("contrastSubHover"));
+    s->addWidget(m_pContrastSubHover, 1, kRightContrast);
+
+    m_pSubFontSize = b.List(sub, 5046, 40);
+    s->addWidget(b.Label(sub, QStringLiteral("Font si&ze:"), m_pSubFontSize), 2, kLabel);
+    s->addWidget(m_pSubFontSize, 2, kControl, Qt::AlignLeft);
+    QComboBox* subAlign = b.List(sub, 5053, 90);
+    s->addWidget(b.Label(sub, QStringLiteral("Align&ment:"), subAlign), 2, kRightLabel);
+    s->addWidget(subAlign, 2, kRightControl);
+
+    QLineEdit* radius = b.SpinEdit(sub, 730, 731, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("Border r&adius:"), radius), 3, kLabel);
+    s->addWidget(box, 3, kControl);
+
+    // The alphabet runs out before the page's fields do: the sub-menu's
+    // paddings and the style checks go without a mnemonic rather than share
+    // one with another field.
+    QLineEdit* subTop = b.SpinEdit(sub, 722, 725, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("Padding top:"), subTop), 4, kLabel);
+    s->addWidget(box, 4, kControl);
+    QLineEdit* subRight = b.SpinEdit(sub, 170, 726, &box);
+    s->addWidget(b.Label(sub, QStringLiteral("Right:"), subRight), 4, kLabel2);
+    s->addWidget(box, 4, kControl2);
     auto* subChecks = new QHBoxLayout;
     subChecks->addWidget(b.Check(sub, 5050, QStringLiteral("Bold")));
     subChecks->addWidget(b.Check(sub, 5051, QStringLiteral("Italic")));
     subChecks->addStretch(1);
     s->addLayout(subChecks, 4, kRightControl);
-    s->addWidget(b.Check(sub, 5052, QStringLiteral("Underline")), 5, kRightControl);
 
-    m_pSubFontSize = b.List(sub, 5046, 40);
-    s->addWidget(b.Label(sub, QStringLiteral("Font size:"), m_pSubFontSize), 2, kLabel);
-    s->addWidget(m_pSubFontSize, 2, kControl, Qt::AlignLeft);
-    QComboBox* subAlign = b.List(sub, 5053, 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Alignment:"), subAlign), 2, kRightLabel);
-    s->addWidget(subAlign, 2, kRightControl);
-    QLineEdit* radius = b.SpinEdit(sub, 730, 731, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Border radius:"), radius), 3, kLabel);
-    s->addWidget(box, 3, kControl);
-
-    CColorPicker* subBackground = b.Picker(sub, 159, QStringLiteral("Background"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Background:"), subBackground), 0, kLabel);
-    s->addWidget(subBackground, 0, kControl, 1, kWide);
-    CColorPicker* subText = b.Picker(sub, 153, QStringLiteral("Text"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Text:"), subText), 1, kLabel);
-    s->addWidget(subText, 1, kControl, 1, kWide);
-    m_pContrastSub = new CContrastBadge(sub);
-    m_pContrastSub->setObjectName(QStringLiteral("contrastSub"));
-    s->addWidget(m_pContrastSub, 1, kContrast);
-
-    QLineEdit* subTop = b.SpinEdit(sub, 722, 725, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Padding top:"), subTop), 4, kLabel);
-    s->addWidget(box, 4, kControl);
-    QLineEdit* subRight = b.SpinEdit(sub, 170, 726, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("&Right:"), subRight), 4, kLabel2);
-    s->addWidget(box, 4, kControl2);
     QLineEdit* subBottom = b.SpinEdit(sub, 171, 727, &box);
     s->addWidget(b.Label(sub, QStringLiteral("Padding bottom:"), subBottom), 5, kLabel);
     s->addWidget(box, 5, kControl);
     QLineEdit* subLeft = b.SpinEdit(sub, 728, 729, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("&Left:"), subLeft), 5, kLabel2);
+    s->addWidget(b.Label(sub, QStringLiteral("Left:"), subLeft), 5, kLabel2);
     s->addWidget(box, 5, kControl2);
-
-    CColorPicker* hoverBackground = b.Picker(sub, 160, QStringLiteral("Background"), 90);
-    s->addWidget(hoverBackground, 0, kRightControl);
-    CColorPicker* hoverText = b.Picker(sub, 161, QStringLiteral("Text"), 90);
-    s->addWidget(hoverText, 1, kRightControl);
-    m_pContrastSubHover = new CContrastBadge(sub);
-    m_pContrastSubHover->setObjectName(QStringLiteral("contrastSubHover"));
-    s->addWidget(m_pContrastSubHover, 1, kRightContrast);
-    s->addWidget(b.Label(sub, QStringLiteral("Hover:"), hoverBackground), 0, kRightLabel);
-    s->addWidget(b.Label(sub, QStringLiteral("Hover:"), hoverText), 1, kRightLabel);
+    s->addWidget(b.Check(sub, 5052, QStringLiteral("Underline")), 5, kRightControl);
 
     b.ApplyTabOrder();
     AlignColumns({g, m, s});
@@ -335,6 +361,12 @@ void CStylePage::BuildControls()
     page->addWidget(sub);
     page->addStretch(1);
 
-    for (CColorPicker* picker : {border, background, text, subBackground, subText, hoverBackground, hoverText})
+    // A background's popup leaves the contrast figures it changes in sight.
+    background->SetKeepVisible({m_pContrastMain, m_pContrastMainHover});
+    subBackground->SetKeepVisible({m_pContrastSub});
+    subHoverBackground->SetKeepVisible({m_pContrastSubHover});
+
+    for (CColorPicker* picker :
+         {border, background, hoverBackground, text, hoverText, subBackground, subHoverBackground, subText, subHoverText})
         connect(picker, &CColorPicker::PickerMessage, this, &CStylePage::OnPickerMessage);
 }
