@@ -232,6 +232,16 @@ TEST(ColorPicker, CrispAtFractionalAndDoubleDensity)
     }
 }
 
+TEST(ColorPicker, MessageNumbers)
+{
+    // A parent tells the notifications apart by these numbers.
+    const std::pair<UINT, UINT> numbers[] = {
+        {PKM_CHANGED, 0x07E9}, {PKM_OPENED, 0x07EA}, {PKM_CLOSED, 0x07EB}, {PKM_ACCEPTED, 0x07EC}, {PKM_CANCELLED, 0x07ED},
+    };
+    for (const auto& [message, number] : numbers)
+        EXPECT_EQ(message, number);
+}
+
 TEST(ColorPicker, MessagesToTheParent)
 {
     const COLORREF black = 0x000000;
