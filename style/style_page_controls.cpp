@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,6 +189,58 @@ void AlignColumns(std::initializer_list<QGridLayout*> grids)
     }
 }
 
+
+// The two rows of colours that the main menu's and the sub-menu's groups
+// share: background and hover background, then text and hover text, each
+// text with its contrast figure beside it.
+struct ColourRows {
+    struct Button {
+        int id;
+        const char* label;
+    };
+    Button background, hoverBackground, text, hoverText;
+    const char* contrast;
+    const char* hoverContrast;
+};
+
+struct ColourControls {
+    CColorPicker* background;
+    CColorPicker* hoverBackground;
+    QLabel* hoverBackgroundLabel;
+    CColorPicker* text;
+    CColorPicker* hoverText;
+    CContrastBadge* contrast;
+    CContrastBadge* hoverContrast;
+};
+
+ColourControls AddColourRows(Builder& b, QGroupBox* group, QGridLayout* grid, const ColourRows& rows)
+{
+    auto picker = [&](const ColourRows::Button& button, const char* text, int row, int labelColumn) {
+        CColorPicker* control = b.Picker(group, button.id, QString::fromLatin1(text), 90);
+        QLabel* label = b.Label(group, QString::fromLatin1(button.label), control);
+        grid->addWidget(label, row, labelColumn);
+        if (labelColumn == kLabel)
+            grid->addWidget(control, row, kControl, 1, kWide);
+        else
+            grid->addWidget(control, row, kRightControl);
+        return std::pair{control, label};
+    };
+    auto badge = [&](const char* name, int column) {
+        auto* figure = new CContrastBadge(group);
+        figure->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(figure, 1, column);
+        return figure;
+    };
+    ColourControls controls{};
+    controls.background = picker(rows.background, "Background", 0, kLabel).first;
+    std::tie(controls.hoverBackground, controls.hoverBackgroundLabel) = picker(rows.hoverBackground, "Background", 0, kRightLabel);
+    controls.text = picker(rows.text, "Text", 1, kLabel).first;
+    controls.contrast = badge(rows.contrast, kContrast);
+    controls.hoverText = picker(rows.hoverText, "Text", 1, kRightLabel).first;
+    controls.hoverContrast = badge(rows.hoverContrast, kRightContrast);
+    return controls;
+}
+
 } // namespace
 
 void CStylePage::BuildControls()
@@ -246,28 +300,14 @@ void CStylePage::BuildControls()
 
     // Main menu: the colours and their hover colours with the texts'
     // contrasts, font size and icon offset, paddings beside the font style.
-    CColorPicker* background = b.Picker(main, 155, QStringLiteral("Background"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("&Background:"), background), 0, kLabel);
-    m->addWidget(background, 0, kControl, 1, kWide);
-    CColorPicker* hoverBackground = b.Picker(main, kIdBackgroundHover, QStringLiteral("Background"), 90);
-    QLabel* hoverBackgroundLabel = b.Label(main, QStringLiteral("Hover ba&ckground:"), hoverBackground);
-    hoverBackgroundLabel->setToolTip(
+    const ColourControls mainColours = AddColourRows(
+        b, main, m,
+        {{155, "&Background:"}, {kIdBackgroundHover, "Hover ba&ckground:"}, {152, "Te&xt:"}, {kIdTextHover, "Ho&ver text:"},
+         "contrastMain", "contrastMainHover"});
+    mainColours.hoverBackgroundLabel->setToolTip(
         QStringLiteral("Kept with the menu; the published page shows a hovered main item on the bar's background."));
-    m->addWidget(hoverBackgroundLabel, 0, kRightLabel);
-    m->addWidget(hoverBackground, 0, kRightControl);
-
-    CColorPicker* text = b.Picker(main, 152, QStringLiteral("Text"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("Te&xt:"), text), 1, kLabel);
-    m->addWidget(text, 1, kControl, 1, kWide);
-    m_pContrastMain = new CContrastBadge(main);
-    m_pContrastMain->setObjectName(QStringLiteral("contrastMain"));
-    m->addWidget(m_pContrastMain, 1, kContrast);
-    CColorPicker* hoverText = b.Picker(main, kIdTextHover, QStringLiteral("Text"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("Ho&ver text:"), hoverText), 1, kRightLabel);
-    m->addWidget(hoverText, 1, kRightControl);
-    m_pContrastMainHover = new CContrastBadge(main);
-    m_pContrastMainHover->setObjectName(QStringLiteral("contrastMainHover"));
-    m->addWidget(m_pContrastMainHover, 1, kRightContrast);
+    m_pContrastMain = mainColours.contrast;
+    m_pContrastMainHover = mainColours.hoverContrast;
 
     m_pFontSize = b.List(main, 5042, 40);
     m->addWidget(b.Label(main, QStringLiteral("Font &size:"), m_pFontSize), 2, kLabel);
@@ -298,25 +338,10 @@ void CStylePage::BuildControls()
 
     // Sub menu: colours and hover colours with their contrasts, font size
     // and alignment, border radius, paddings beside the font style.
-    CColorPicker* subBackground = b.Picker(sub, 159, QStringLiteral("Background"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Backgro&und:"), subBackground), 0, kLabel);
-    s->addWidget(subBackground, 0, kControl, 1, kWide);
-    CColorPicker* subHoverBackground = b.Picker(sub, 160, QStringLiteral("Background"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Hove&r:"), subHoverBackground), 0, kRightLabel);
-    s->addWidget(subHoverBackground, 0, kRightControl);
-
-    CColorPicker* subText = b.Picker(sub, 153, QStringLiteral("Text"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("T&ext:"), subText), 1, kLabel);
-    s->addWidget(subText, 1, kControl, 1, kWide);
-    m_pContrastSub = new CContrastBadge(sub);
-    m_pContrastSub->setObjectName(QStringLiteral("contrastSub"));
-    s->addWidget(m_pContrastSub, 1, kContrast);
-    CColorPicker* subHoverText = b.Picker(sub, 161, QStringLiteral("Text"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("&Hover:"), subHoverText), 1, kRightLabel);
-    s->addWidget(subHoverText, 1, kRightControl);
-    m_pContrastSubHover = new CContrastBadge(sub);
-    m_pContrastSubHover->setObjectName(QStringLiteral("contrastSubHover"));
-    s->addWidget(m_pContrastSubHover, 1, kRightContrast);
+    const ColourControls subColours = AddColourRows(
+        b, sub, s, {{159, "Backgro&und:"}, {160, "Hove&r:"}, {153, "T&ext:"}, {161, "&Hover:"}, "contrastSub", "contrastSubHover"});
+    m_pContrastSub = subColours.contrast;
+    m_pContrastSubHover = subColours.hoverContrast;
 
     m_pSubFontSize = b.List(sub, 5046, 40);
     s->addWidget(b.Label(sub, QStringLiteral("Font si&ze:"), m_pSubFontSize), 2, kLabel);
@@ -362,11 +387,12 @@ void CStylePage::BuildControls()
     page->addStretch(1);
 
     // A background's popup leaves the contrast figures it changes in sight.
-    background->SetKeepVisible({m_pContrastMain, m_pContrastMainHover});
-    subBackground->SetKeepVisible({m_pContrastSub});
-    subHoverBackground->SetKeepVisible({m_pContrastSubHover});
+    mainColours.background->SetKeepVisible({m_pContrastMain, m_pContrastMainHover});
+    subColours.background->SetKeepVisible({m_pContrastSub});
+    subColours.hoverBackground->SetKeepVisible({m_pContrastSubHover});
 
-    for (CColorPicker* picker :
-         {border, background, hoverBackground, text, hoverText, subBackground, subHoverBackground, subText, subHoverText})
+    for (CColorPicker* picker : {border, mainColours.background, mainColours.hoverBackground, mainColours.text,
+                                 mainColours.hoverText, subColours.background, subColours.hoverBackground, subColours.text,
+                                 subColours.hoverText})
         connect(picker, &CColorPicker::PickerMessage, this, &CStylePage::OnPickerMessage);
 }

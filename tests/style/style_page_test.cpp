@@ -152,6 +152,20 @@ QLabel* LabelOf(const QWidget* page, const QWidget* control)
     return nullptr;
 }
 
+// The window with a popup open over it, as one picture.
+void SaveWithPopup(QWidget* window, QWidget* popup, const QString& name)
+{
+    const QPoint offset = popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint());
+    const QImage page = window->grab().toImage();
+    QImage picture(page.size().expandedTo(QSize(offset.x() + popup->width(), offset.y() + popup->height())), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, page);
+    painter.drawImage(offset, popup->grab().toImage());
+    painter.end();
+    SaveImage(picture, name);
+}
+
 } // namespace
 
 TEST(StylePage, ControlsOfTheTemplate)
@@ -653,18 +667,7 @@ TEST(StylePage, ContrastOfTheTextColours)
     QTest::keyClick(popup, Qt::Key_Right); // cell 0, black
     EXPECT_EQ(sub->Text(), QStringLiteral("5.8:1"));
     EXPECT_FALSE(sub->IsWarning());
-    {
-        // The page with its popup open, as one picture.
-        const QPoint offset = popup->mapToGlobal(QPoint()) - host.window->mapToGlobal(QPoint());
-        const QImage page = host.window->grab().toImage();
-        QImage picture(page.size().expandedTo(QSize(offset.x() + popup->width(), offset.y() + popup->height())), QImage::Format_RGB32);
-        picture.fill(Qt::darkGray);
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, page);
-        painter.drawImage(offset, popup->grab().toImage());
-        painter.end();
-        picture.save(QStringLiteral(HALYARD_BINARY_DIR "/editor-screenshots/style_page_popup_open.png"));
-    }
+    SaveWithPopup(host.window.get(), popup, QStringLiteral("style_page_popup_open"));
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_EQ(sub->Text(), QStringLiteral("3.6:1"));
 
@@ -756,18 +759,8 @@ TEST(StylePage, ABackgroundsPopupLeavesTheContrastItChangesInSight)
         }
         EXPECT_TRUE(screen.contains(popup->geometry()));
         EXPECT_GE(popup->geometry().top(), globalRect(picker).bottom()) << "still below its button";
-        if (id == 155) {
-            const QPoint offset = popup->mapToGlobal(QPoint()) - host.window->mapToGlobal(QPoint());
-            const QImage page = host.window->grab().toImage();
-            QImage picture(page.size().expandedTo(QSize(offset.x() + popup->width(), offset.y() + popup->height())),
-                           QImage::Format_RGB32);
-            picture.fill(Qt::darkGray);
-            QPainter painter(&picture);
-            painter.drawImage(0, 0, page);
-            painter.drawImage(offset, popup->grab().toImage());
-            painter.end();
-            SaveImage(picture, QStringLiteral("style_page_background_popup"));
-        }
+        if (id == 155)
+            SaveWithPopup(host.window.get(), popup, QStringLiteral("style_page_background_popup"));
         QTest::keyClick(popup, Qt::Key_Escape);
     }
 }
