@@ -241,6 +241,40 @@ ColourControls AddColourRows(Builder& b, QGroupBox* group, QGridLayout* grid, co
     return controls;
 }
 
+
+// The two rows of paddings that both menus' groups end with: top and right,
+// then bottom and left, each an edit with its spin, and the font style's
+// check boxes at their right.
+struct PaddingRows {
+    struct Edit {
+        int id;
+        int spin;
+        const char* label;
+    };
+    Edit top, right, bottom, left;
+    int bold, italic, underline;
+};
+
+void AddPaddingRows(Builder& b, QGroupBox* group, QGridLayout* grid, int firstRow, const PaddingRows& rows)
+{
+    auto edit = [&](const PaddingRows::Edit& e, int row, int labelColumn, int column) {
+        QWidget* box = nullptr;
+        QLineEdit* control = b.SpinEdit(group, e.id, e.spin, &box);
+        grid->addWidget(b.Label(group, QString::fromLatin1(e.label), control), row, labelColumn);
+        grid->addWidget(box, row, column);
+    };
+    edit(rows.top, firstRow, kLabel, kControl);
+    edit(rows.right, firstRow, kLabel2, kControl2);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(b.Check(group, rows.bold, QStringLiteral("Bold")));
+    checks->addWidget(b.Check(group, rows.italic, QStringLiteral("Italic")));
+    checks->addStretch(1);
+    grid->addLayout(checks, firstRow, kRightControl);
+    edit(rows.bottom, firstRow + 1, kLabel, kControl);
+    edit(rows.left, firstRow + 1, kLabel2, kControl2);
+    grid->addWidget(b.Check(group, rows.underline, QStringLiteral("Underline")), firstRow + 1, kRightControl);
+}
+
 } // namespace
 
 void CStylePage::BuildControls()
@@ -316,25 +350,9 @@ void CStylePage::BuildControls()
     m->addWidget(b.Label(main, QStringLiteral("&Icon offset:"), iconOffset), 2, kRightLabel);
     m->addWidget(box, 2, kRightControl);
 
-    QLineEdit* paddingTop = b.SpinEdit(main, 721, 718, &box);
-    m->addWidget(b.Label(main, QStringLiteral("&Padding top:"), paddingTop), 3, kLabel);
-    m->addWidget(box, 3, kControl);
-    QLineEdit* paddingRight = b.SpinEdit(main, 169, 723, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Ri&ght:"), paddingRight), 3, kLabel2);
-    m->addWidget(box, 3, kControl2);
-    auto* mainChecks = new QHBoxLayout;
-    mainChecks->addWidget(b.Check(main, 5047, QStringLiteral("Bold")));
-    mainChecks->addWidget(b.Check(main, 5048, QStringLiteral("Italic")));
-    mainChecks->addStretch(1);
-    m->addLayout(mainChecks, 3, kRightControl);
-
-    QLineEdit* paddingBottom = b.SpinEdit(main, 162, 724, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Pa&dding bottom:"), paddingBottom), 4, kLabel);
-    m->addWidget(box, 4, kControl);
-    QLineEdit* paddingLeft = b.SpinEdit(main, 720, 719, &box);
-    m->addWidget(b.Label(main, QStringLiteral("&Left:"), paddingLeft), 4, kLabel2);
-    m->addWidget(box, 4, kControl2);
-    m->addWidget(b.Check(main, 5049, QStringLiteral("Underline")), 4, kRightControl);
+    AddPaddingRows(b, main, m, 3,
+                   {{721, 718, "&Padding top:"}, {169, 723, "Ri&ght:"}, {162, 724, "Pa&dding bottom:"}, {720, 719, "&Left:"},
+                    5047, 5048, 5049});
 
     // Sub menu: colours and hover colours with their contrasts, font size
     // and alignment, border radius, paddings beside the font style.
@@ -357,25 +375,9 @@ void CStylePage::BuildControls()
     // The alphabet runs out before the page's fields do: the sub-menu's
     // paddings and the style checks go without a mnemonic rather than share
     // one with another field.
-    QLineEdit* subTop = b.SpinEdit(sub, 722, 725, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Padding top:"), subTop), 4, kLabel);
-    s->addWidget(box, 4, kControl);
-    QLineEdit* subRight = b.SpinEdit(sub, 170, 726, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Right:"), subRight), 4, kLabel2);
-    s->addWidget(box, 4, kControl2);
-    auto* subChecks = new QHBoxLayout;
-    subChecks->addWidget(b.Check(sub, 5050, QStringLiteral("Bold")));
-    subChecks->addWidget(b.Check(sub, 5051, QStringLiteral("Italic")));
-    subChecks->addStretch(1);
-    s->addLayout(subChecks, 4, kRightControl);
-
-    QLineEdit* subBottom = b.SpinEdit(sub, 171, 727, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Padding bottom:"), subBottom), 5, kLabel);
-    s->addWidget(box, 5, kControl);
-    QLineEdit* subLeft = b.SpinEdit(sub, 728, 729, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Left:"), subLeft), 5, kLabel2);
-    s->addWidget(box, 5, kControl2);
-    s->addWidget(b.Check(sub, 5052, QStringLiteral("Underline")), 5, kRightControl);
+    AddPaddingRows(b, sub, s, 4,
+                   {{722, 725, "Padding top:"}, {170, 726, "Right:"}, {171, 727, "Padding bottom:"}, {728, 729, "Left:"},
+                    5050, 5051, 5052});
 
     b.ApplyTabOrder();
     AlignColumns({g, m, s});

@@ -152,6 +152,19 @@ QLabel* LabelOf(const QWidget* page, const QWidget* control)
     return nullptr;
 }
 
+// Opens a colour button's popup from the keyboard, moves with `keys` and
+// takes the colour with Enter.
+void PickWithKeys(CColorPicker* picker, std::initializer_list<Qt::Key> keys)
+{
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Space);
+    auto* popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    for (Qt::Key key : keys)
+        QTest::keyClick(popup, key);
+    QTest::keyClick(popup, Qt::Key_Return);
+}
+
 // The window with a popup open over it, as one picture.
 void SaveWithPopup(QWidget* window, QWidget* popup, const QString& name)
 {
@@ -672,13 +685,7 @@ TEST(StylePage, ContrastOfTheTextColours)
     EXPECT_EQ(sub->Text(), QStringLiteral("3.6:1"));
 
     // Accepting a colour changes the figures for good.
-    subText->setFocus();
-    QTest::keyClick(subText, Qt::Key_Space);
-    popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    QTest::keyClick(popup, Qt::Key_Left); // the custom box
-    QTest::keyClick(popup, Qt::Key_Left); // cell 139, Sea Shell
-    QTest::keyClick(popup, Qt::Key_Return);
+    PickWithKeys(subText, {Qt::Key_Left, Qt::Key_Left}); // the custom box, then cell 139, Sea Shell
     EXPECT_EQ(subText->GetColor(), 0x00EEF5FFu);
     EXPECT_EQ(sub->Text(), QStringLiteral("3.4:1"));
     EXPECT_TRUE(sub->IsWarning());
@@ -707,23 +714,9 @@ TEST(StylePage, TheBarsHoverColoursAndTheContrastOfTheHoverText)
 
     // The hover background is not behind the hovered item on the page, so
     // it leaves the figure alone; the hover text changes it.
-    auto* hoverBackground = host.Control<CColorPicker>(5054);
-    hoverBackground->setFocus();
-    QTest::keyClick(hoverBackground, Qt::Key_Space);
-    auto* popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    QTest::keyClick(popup, Qt::Key_Right); // the custom box
-    QTest::keyClick(popup, Qt::Key_Right); // cell 0, Black
-    QTest::keyClick(popup, Qt::Key_Return);
+    PickWithKeys(host.Control<CColorPicker>(5054), {Qt::Key_Right, Qt::Key_Right}); // the custom box, then cell 0, Black
     EXPECT_EQ(badge->Text(), QStringLiteral("1.1:1"));
-    auto* hoverText = host.Control<CColorPicker>(5055);
-    hoverText->setFocus();
-    QTest::keyClick(hoverText, Qt::Key_Space);
-    popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    QTest::keyClick(popup, Qt::Key_Left); // the custom box
-    QTest::keyClick(popup, Qt::Key_Left); // cell 139, Sea Shell
-    QTest::keyClick(popup, Qt::Key_Return);
+    PickWithKeys(host.Control<CColorPicker>(5055), {Qt::Key_Left, Qt::Key_Left}); // cell 139, Sea Shell
     EXPECT_FALSE(badge->IsWarning());
     SaveGrab(host.window.get(), QStringLiteral("style_page_hover_colours"));
 
