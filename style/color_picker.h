@@ -3,8 +3,9 @@
 // colour and a drop-down arrow at the right; its text is never shown. A
 // click (or Space, Alt+Down, F4 while it has the focus) opens the colour
 // popup below it. With the keyboard focus a frame in the highlight colour
-// surrounds the swatch, which keeps its exact colour. While the popup is open the button is drawn pressed;
-// when the popup ends the button takes the colour it reports.
+// surrounds the swatch, which keeps its exact colour. While the popup is
+// open the button is drawn pressed; when the popup ends the button takes
+// the colour it reports.
 //
 // The button tells its parent what happens through PickerMessage(message,
 // colour, control id), with the message numbers of color_messages.h and
