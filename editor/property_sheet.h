@@ -68,8 +68,8 @@ private:
 
 // The settings that the Style page edits, copied member by member between
 // the extension object, the page and the preview, which all name them
-// alike. m_clrTextHover, m_clrBackgroundHover and m_nDisplayMode are not
-// among them.
+// alike: the template's settings and the bar's two hover colours.
+// m_nDisplayMode is not among them.
 template <class To, class From>
 void CopyStyleSettings(To& to, const From& from)
 {
@@ -97,6 +97,8 @@ void CopyStyleSettings(To& to, const From& from)
     to.m_clrSubTextHover = from.m_clrSubTextHover;
     to.m_clrSubBackground = from.m_clrSubBackground;
     to.m_clrSubBackgroundHover = from.m_clrSubBackgroundHover;
+    to.m_clrTextHover = from.m_clrTextHover;
+    to.m_clrBackgroundHover = from.m_clrBackgroundHover;
     to.m_nBorderRadius = from.m_nBorderRadius;
     to.m_nBorderWidth = from.m_nBorderWidth;
     to.m_nBreakpoint = from.m_nBreakpoint;

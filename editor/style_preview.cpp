@@ -82,6 +82,8 @@ void ReadStyleForPreview(CStylePage& page, CSitoraExtension& model)
     ReadColour(page, 153, model.m_clrSubText);
     ReadColour(page, 160, model.m_clrSubBackgroundHover);
     ReadColour(page, 161, model.m_clrSubTextHover);
+    ReadColour(page, CStylePage::kIdTextHover, model.m_clrTextHover);
+    ReadColour(page, CStylePage::kIdBackgroundHover, model.m_clrBackgroundHover);
 }
 
 void WatchStyleChanges(CStylePage& page, std::function<void()> changed)

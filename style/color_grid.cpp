@@ -85,3 +85,18 @@ QRect FitOnScreen(QRect popup, const QRect& screen, int ownerHeight)
         popup.translate(0, -(popup.height() + ownerHeight));
     return popup;
 }
+
+QRect KeepClearOf(const QRect& popup, const QRect& keep, const QRect& screen, const QRect& owner)
+{
+    if (keep.isEmpty() || !popup.intersects(keep))
+        return popup;
+    QRect below = popup;
+    below.moveTop(keep.bottom() + 1);
+    QRect above = popup;
+    above.moveBottom(owner.top() - 1);
+    for (const QRect& place : {below, above}) {
+        if (screen.contains(place) && !place.intersects(keep))
+            return place;
+    }
+    return popup;
+}

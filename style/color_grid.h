@@ -45,3 +45,10 @@ int MoveHotItem(int hot, GridKey key);
 // edge, then right where it passes the left edge, and put above its button
 // (of height `ownerHeight`) where it passes the bottom.
 QRect FitOnScreen(QRect popup, const QRect& screen, int ownerHeight);
+
+// Moves a popup placed by FitOnScreen off `keep`, a rectangle it must leave
+// visible (the contrast figure its colour changes): first down to just
+// below `keep`, then up to just above the button `owner`, each only where
+// the popup stays inside `screen` and clear of `keep`. A popup that is clear
+// of `keep` already, or that fits nowhere else, stays where it is.
+QRect KeepClearOf(const QRect& popup, const QRect& keep, const QRect& screen, const QRect& owner);

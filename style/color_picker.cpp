@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -153,14 +152,10 @@ QImage CColorPicker::Render(qreal dpr) const
     const bool faceOnly = !isEnabled() || m_clrColor == kNoColor;
     painter.fillRect(dp(swatch), faceOnly ? face : ToQColor(m_clrColor));
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = swatch.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = faceOnly ? face : ToQColor(m_clrColor);
-        painter.scale(dpr, dpr);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    // Focus: a frame in the highlight colour in the gap around the swatch,
+    // so that the swatch itself keeps its exact colour.
+    if (hasFocus())
+        FrameRect(painter, dp(swatch.adjusted(-1, -1, 1, 1)), dp.Line(), palette().color(QPalette::Highlight));
     painter.end();
     image.setDevicePixelRatio(dpr);
     return image;
@@ -200,6 +195,23 @@ void CColorPicker::DrawArrow(QImage& image, qreal dpr, bool pressed) const
     QPainter painter(&image);
     arrow.setDevicePixelRatio(1.0);
     painter.drawImage(target.topLeft(), arrow);
+}
+
+void CColorPicker::SetKeepVisible(const QList<QWidget*>& widgets)
+{
+    m_keepVisible.clear();
+    for (QWidget* widget : widgets)
+        m_keepVisible.append(widget);
+}
+
+QRect CColorPicker::KeepVisibleRect() const
+{
+    QRect united;
+    for (const QPointer<QWidget>& widget : m_keepVisible) {
+        if (widget != nullptr && widget->isVisible())
+            united |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    return united;
 }
 
 void CColorPicker::OnClicked()

@@ -2,8 +2,10 @@
 // change it. It looks like a flat drop-down box: a frame, a swatch of the
 // colour and a drop-down arrow at the right; its text is never shown. A
 // click (or Space, Alt+Down, F4 while it has the focus) opens the colour
-// popup below it. While the popup is open the button is drawn pressed;
-// when the popup ends the button takes the colour it reports.
+// popup below it. With the keyboard focus a frame in the highlight colour
+// surrounds the swatch, which keeps its exact colour. While the popup is
+// open the button is drawn pressed; when the popup ends the button takes
+// the colour it reports.
 //
 // The button tells its parent what happens through PickerMessage(message,
 // colour, control id), with the message numbers of color_messages.h and
@@ -22,6 +24,8 @@
 #include "style/theme_wrapper.h"
 
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 
 class CDataExchange;
@@ -59,6 +63,13 @@ public:
     // ratio (in device pixels, the ratio set on the image).
     QImage Render(qreal dpr) const;
 
+    // Widgets that the popup must leave visible, such as the contrast
+    // figures that this colour changes; the popup moves below them (or
+    // above the button) where it would cover them.
+    void SetKeepVisible(const QList<QWidget*>& widgets);
+    // Their united rectangle on the screen; empty when none is shown.
+    QRect KeepVisibleRect() const;
+
     // The caption of the popup's custom-colour box.
     CString m_strCustomText;
 
@@ -84,6 +95,7 @@ private:
     mutable CThemeWrapper m_theme;
     BOOL m_bActive = FALSE;
     COLORREF m_clrColor;
+    QList<QPointer<QWidget>> m_keepVisible;
 };
 
 // The data exchange of a colour with the picker whose id is nIDC: when

@@ -60,6 +60,9 @@ CColorPopup::CColorPopup(QPoint position, COLORREF clrStart, CColorPicker* pOwne
     const QScreen* screen = ScreenFor(pOwner, position);
     const QRect screenRect = screen != nullptr ? screen->geometry() : QRect(position, m_layout.window);
     m_rcWindow = FitOnScreen(QRect(position, m_layout.window), screenRect, pOwner != nullptr ? pOwner->height() : 0);
+    if (pOwner != nullptr)
+        m_rcWindow = KeepClearOf(m_rcWindow, pOwner->KeepVisibleRect(), screenRect,
+                                 QRect(pOwner->mapToGlobal(QPoint(0, 0)), pOwner->size()));
     setGeometry(m_rcWindow);
 
     const int named = FindNamedColor(clrStart);

@@ -30,7 +30,8 @@ class CColorPicker;
 class CColorPopup : public QWidget {
     Q_OBJECT
 public:
-    // Opens at once at the screen position (moved to stay on the screen),
+    // Opens at once at the screen position (moved to stay on the screen,
+    // and off what the owner asks to keep visible),
     // starting from `clrStart`, reporting to `pOwner`. The caller keeps no
     // pointer: the popup deletes itself when it ends.
     CColorPopup(QPoint position, COLORREF clrStart, CColorPicker* pOwner, const CString& strCustomText);

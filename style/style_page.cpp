@@ -9,6 +9,7 @@
 #include "style/spin_button.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <string_view>
@@ -40,20 +41,6 @@ CString FromQString(const QString& text)
     return CString(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
-// The list box's select-string search: the first entry, from the top, that
-// begins with `prefix` without regard to case. The selection stays as it
-// is when none does.
-bool SelectString(QComboBox* combo, const QString& prefix)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 void FillSizes(QComboBox* combo, int selected)
 {
     combo->clear();
@@ -70,6 +57,7 @@ CStylePage::CStylePage(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Style"));
     BuildControls();
     connect(m_pFontName, &QComboBox::activated, this, &CStylePage::OnSelChangeFontName);
+    connect(m_pFontName, &QComboBox::currentIndexChanged, this, &CStylePage::UpdateFontStandIn);
     connect(m_pFontSize, &QComboBox::activated, this, &CStylePage::OnSelChangeFontSize);
     connect(m_pSubFontSize, &QComboBox::activated, this, &CStylePage::OnSelChangeSubFontSize);
 }
@@ -105,10 +93,10 @@ void CStylePage::OnInitDialog()
     m_pFontName->Fill();
     Exchange(false);
 
-    // A name that is not in the list shows "Arial" (or nothing), and stays
-    // the stored name until the user picks another.
-    if (!SelectString(m_pFontName, ToQString(m_strFontName)))
-        SelectString(m_pFontName, QStringLiteral("Arial"));
+    // The stored family, or its own entry when it is not installed; the
+    // name stays the stored one until the user picks another.
+    m_pFontName->SelectFace(ToQString(m_strFontName));
+    UpdateFontStandIn();
 
     FillSizes(m_pFontSize, m_nFontSize);
     FillSizes(m_pSubFontSize, m_nSubFontSize);
@@ -165,12 +153,14 @@ void CStylePage::DoDataExchange(CDataExchange* pDX)
     ExchangePickerColor(pDX, 159, m_clrSubBackground);
     ExchangePickerColor(pDX, 161, m_clrSubTextHover);
     ExchangePickerColor(pDX, 153, m_clrSubText);
+    ExchangePickerColor(pDX, kIdBackgroundHover, m_clrBackgroundHover);
+    ExchangePickerColor(pDX, kIdTextHover, m_clrTextHover);
 }
 
 void CStylePage::OnSelChangeFontName(int index)
 {
     if (index >= 0)
-        m_strFontName = FromQString(m_pFontName->itemText(index));
+        m_strFontName = FromQString(m_pFontName->FaceNameAt(index));
 }
 
 void CStylePage::OnSelChangeFontSize(int index)
@@ -212,4 +202,20 @@ void CStylePage::UpdateContrast()
     m_pContrastMain->SetColors(ShownColor(152), ShownColor(155));
     m_pContrastSub->SetColors(ShownColor(153), ShownColor(159));
     m_pContrastSubHover->SetColors(ShownColor(161), ShownColor(160));
+    m_pContrastMainHover->SetColors(ShownColor(kIdTextHover), ShownColor(155));
+}
+
+void CStylePage::UpdateFontStandIn()
+{
+    const int index = m_pFontName->currentIndex();
+    const bool missing = index >= 0 && !m_pFontName->IsInstalledAt(index);
+    m_pFontStandIn->setVisible(missing);
+    if (!missing)
+        return;
+    const QString name = m_pFontName->FaceNameAt(index);
+    m_pFontStandIn->setText(QStringLiteral("Preview: %1").arg(StandInFamily(name)));
+    m_pFontStandIn->setToolTip(QStringLiteral("\"%1\" is not installed here; the preview shows %2 in its place. The "
+                                              "published page keeps \"%1\": a browser uses it where it is "
+                                              "installed, or a stand-in of its own.")
+                                   .arg(name, StandInFamily(name)));
 }

@@ -17,6 +17,9 @@
 //   integer, after telling the user "Please enter an integer." and putting
 //   the focus on that edit, and the sheet then stays on this page. A page
 //   that was never created answers true and keeps the members it was given.
+// - The font list selects the stored family; a name that is not installed
+//   shows as its own entry, "Arial (not installed)", with a line beside the
+//   list naming the face that stands in for it in the preview.
 // - Picking a font name or a font size takes it into its member at once.
 // - Read the members after the sheet closes with OK.
 #pragma once
@@ -32,11 +35,15 @@ class CDataExchange;
 class CFontCombo;
 class CSpinButtonCtrl;
 class QComboBox;
+class QLabel;
 
 class CStylePage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int IDD = 31288;
+    // The bar's hover colours, which the template does not have.
+    static constexpr int kIdBackgroundHover = 5054;
+    static constexpr int kIdTextHover = 5055;
 
     explicit CStylePage(QWidget* parent);
     ~CStylePage() override;
@@ -62,6 +69,11 @@ public:
     COLORREF m_clrSubTextHover = 0;
     COLORREF m_clrSubBackground = 0;
     COLORREF m_clrSubBackgroundHover = 0;
+    // The bar's colours while a main item is hovered or open. The published
+    // page writes the text colour and shows the item on the bar's
+    // background, so the hover text's contrast is taken against that.
+    COLORREF m_clrTextHover = 0;
+    COLORREF m_clrBackgroundHover = 0;
 
     CString m_strFontName;
     int m_nFontSize = 0;
@@ -98,6 +110,7 @@ private:
     void OnPickerMessage(UINT message, COLORREF clr, int controlId);
     COLORREF ShownColor(int controlId) const;
     void UpdateContrast();
+    void UpdateFontStandIn();
 
     template <class T>
     T* Control(int nID) const;
@@ -105,7 +118,9 @@ private:
     CFontCombo* m_pFontName = nullptr;
     QComboBox* m_pFontSize = nullptr;
     QComboBox* m_pSubFontSize = nullptr;
+    QLabel* m_pFontStandIn = nullptr;
     CContrastBadge* m_pContrastMain = nullptr;
+    CContrastBadge* m_pContrastMainHover = nullptr;
     CContrastBadge* m_pContrastSub = nullptr;
     CContrastBadge* m_pContrastSubHover = nullptr;
     // A colour the pointer is over in an open popup, shown in the contrast

@@ -2,7 +2,8 @@
 // three group boxes from top to bottom, each a grid with a left column of
 // labels and controls, the right-hand labels and edits of the paddings
 // beside them, and a right column. Widths follow the template's dialog
-// units in the page's font.
+// units in the page's font. The main menu's group also holds the bar's
+// hover colours, in the places the sub-menu's group gives its own.
 #include "style/style_page.h"
 
 #include "style/color_picker.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,8 +55,7 @@ QString WithoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-// Builds one group's controls; the page keeps the tab order of the
-// template, which runs across the groups.
+// Builds the groups' controls and keeps the order they were made in.
 class Builder {
 public:
     explicit Builder(const DialogUnits& du) : m_du(du) {}
@@ -187,6 +189,92 @@ void AlignColumns(std::initializer_list<QGridLayout*> grids)
     }
 }
 
+
+// The two rows of colours that the main menu's and the sub-menu's groups
+// share: background and hover background, then text and hover text, each
+// text with its contrast figure beside it.
+struct ColourRows {
+    struct Button {
+        int id;
+        const char* label;
+    };
+    Button background, hoverBackground, text, hoverText;
+    const char* contrast;
+    const char* hoverContrast;
+};
+
+struct ColourControls {
+    CColorPicker* background;
+    CColorPicker* hoverBackground;
+    QLabel* hoverBackgroundLabel;
+    CColorPicker* text;
+    CColorPicker* hoverText;
+    CContrastBadge* contrast;
+    CContrastBadge* hoverContrast;
+};
+
+ColourControls AddColourRows(Builder& b, QGroupBox* group, QGridLayout* grid, const ColourRows& rows)
+{
+    auto picker = [&](const ColourRows::Button& button, const char* text, int row, int labelColumn) {
+        CColorPicker* control = b.Picker(group, button.id, QString::fromLatin1(text), 90);
+        QLabel* label = b.Label(group, QString::fromLatin1(button.label), control);
+        grid->addWidget(label, row, labelColumn);
+        if (labelColumn == kLabel)
+            grid->addWidget(control, row, kControl, 1, kWide);
+        else
+            grid->addWidget(control, row, kRightControl);
+        return std::pair{control, label};
+    };
+    auto badge = [&](const char* name, int column) {
+        auto* figure = new CContrastBadge(group);
+        figure->setObjectName(QString::fromLatin1(name));
+        grid->addWidget(figure, 1, column);
+        return figure;
+    };
+    ColourControls controls{};
+    controls.background = picker(rows.background, "Background", 0, kLabel).first;
+    std::tie(controls.hoverBackground, controls.hoverBackgroundLabel) = picker(rows.hoverBackground, "Background", 0, kRightLabel);
+    controls.text = picker(rows.text, "Text", 1, kLabel).first;
+    controls.contrast = badge(rows.contrast, kContrast);
+    controls.hoverText = picker(rows.hoverText, "Text", 1, kRightLabel).first;
+    controls.hoverContrast = badge(rows.hoverContrast, kRightContrast);
+    return controls;
+}
+
+
+// The two rows of paddings that both menus' groups end with: top and right,
+// then bottom and left, each an edit with its spin, and the font style's
+// check boxes at their right.
+struct PaddingRows {
+    struct Edit {
+        int id;
+        int spin;
+        const char* label;
+    };
+    Edit top, right, bottom, left;
+    int bold, italic, underline;
+};
+
+void AddPaddingRows(Builder& b, QGroupBox* group, QGridLayout* grid, int firstRow, const PaddingRows& rows)
+{
+    auto edit = [&](const PaddingRows::Edit& e, int row, int labelColumn, int column) {
+        QWidget* box = nullptr;
+        QLineEdit* control = b.SpinEdit(group, e.id, e.spin, &box);
+        grid->addWidget(b.Label(group, QString::fromLatin1(e.label), control), row, labelColumn);
+        grid->addWidget(box, row, column);
+    };
+    edit(rows.top, firstRow, kLabel, kControl);
+    edit(rows.right, firstRow, kLabel2, kControl2);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(b.Check(group, rows.bold, QStringLiteral("Bold")));
+    checks->addWidget(b.Check(group, rows.italic, QStringLiteral("Italic")));
+    checks->addStretch(1);
+    grid->addLayout(checks, firstRow, kRightControl);
+    edit(rows.bottom, firstRow + 1, kLabel, kControl);
+    edit(rows.left, firstRow + 1, kLabel2, kControl2);
+    grid->addWidget(b.Check(group, rows.underline, QStringLiteral("Underline")), firstRow + 1, kRightControl);
+}
+
 } // namespace
 
 void CStylePage::BuildControls()
@@ -202,10 +290,13 @@ void CStylePage::BuildControls()
     QGridLayout* s = GroupGrid(sub);
     QWidget* box = nullptr;
 
+    // The controls are made row by row, left to right, group by group: the
+    // order of creation is the tab order, so Tab follows the eye.
+
     // General: font, animation, border, alignment, border width,
     // breakpoint, event.
     m_pFontName = b.FontList(general, 5043, 90);
-    g->addWidget(b.Label(general, QStringLiteral("Font name:"), m_pFontName), 0, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("&Font name:"), m_pFontName), 0, kLabel);
     g->addWidget(m_pFontName, 0, kControl, 1, kWide);
     QComboBox* animation = b.List(general, 5044, 90);
     QLabel* animationLabel = b.Label(general, QStringLiteral("Animation:"), animation);
@@ -216,115 +307,77 @@ void CStylePage::BuildControls()
         w->setEnabled(false);
         w->setVisible(false);
     }
+    // Beside the font list, in the animation's empty place: which face
+    // stands in for a font that is not installed.
+    m_pFontStandIn = new QLabel(general);
+    m_pFontStandIn->setObjectName(QStringLiteral("fontStandIn"));
+    m_pFontStandIn->setVisible(false);
+    g->addWidget(m_pFontStandIn, 0, kContrast, 1, kColumns - kContrast);
 
     CColorPicker* border = b.Picker(general, 156, QStringLiteral("Border"), 90);
-    g->addWidget(b.Label(general, QStringLiteral("Border:"), border), 1, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("B&order:"), border), 1, kLabel);
     g->addWidget(border, 1, kControl, 1, kWide);
     QComboBox* textAlign = b.List(general, 5045, 90);
-    g->addWidget(b.Label(general, QStringLiteral("Text alignment:"), textAlign), 1, kRightLabel);
+    g->addWidget(b.Label(general, QStringLiteral("&Text alignment:"), textAlign), 1, kRightLabel);
     g->addWidget(textAlign, 1, kRightControl);
 
     QLineEdit* borderWidth = b.SpinEdit(general, 733, 734, &box);
-    g->addWidget(b.Label(general, QStringLiteral("Border width:"), borderWidth), 2, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Border &width:"), borderWidth), 2, kLabel);
     g->addWidget(box, 2, kControl, 1, kWide);
     QLineEdit* breakpoint = b.SpinEdit(general, 172, 732, &box);
-    g->addWidget(b.Label(general, QStringLiteral("Breakpoint:"), breakpoint), 2, kRightLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Brea&kpoint:"), breakpoint), 2, kRightLabel);
     g->addWidget(box, 2, kRightControl);
 
     QComboBox* event = b.List(general, 158, 85);
-    g->addWidget(b.Label(general, QStringLiteral("Event:"), event), 3, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Eve&nt:"), event), 3, kLabel);
     g->addWidget(event, 3, kControl, 1, kWide);
 
-    // Main menu: colours with the text's contrast, icon offset, font size,
-    // paddings, font style.
-    CColorPicker* background = b.Picker(main, 155, QStringLiteral("Background"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("Background:"), background), 0, kLabel);
-    m->addWidget(background, 0, kControl, 1, kWide);
-    CColorPicker* text = b.Picker(main, 152, QStringLiteral("Text"), 90);
-    m->addWidget(b.Label(main, QStringLiteral("Text:"), text), 1, kLabel);
-    m->addWidget(text, 1, kControl, 1, kWide);
-    m_pContrastMain = new CContrastBadge(main);
-    m_pContrastMain->setObjectName(QStringLiteral("contrastMain"));
-    m->addWidget(m_pContrastMain, 1, kContrast);
-    QLineEdit* iconOffset = b.SpinEdit(main, 173, 735, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Icon offset:"), iconOffset), 0, kRightLabel);
-    m->addWidget(box, 0, kRightControl);
+    // Main menu: the colours and their hover colours with the texts'
+    // contrasts, font size and icon offset, paddings beside the font style.
+    const ColourControls mainColours = AddColourRows(
+        b, main, m,
+        {{155, "&Background:"}, {kIdBackgroundHover, "Hover ba&ckground:"}, {152, "Te&xt:"}, {kIdTextHover, "Ho&ver text:"},
+         "contrastMain", "contrastMainHover"});
+    mainColours.hoverBackgroundLabel->setToolTip(
+        QStringLiteral("Kept with the menu; the published page shows a hovered main item on the bar's background."));
+    m_pContrastMain = mainColours.contrast;
+    m_pContrastMainHover = mainColours.hoverContrast;
 
     m_pFontSize = b.List(main, 5042, 40);
-    m->addWidget(b.Label(main, QStringLiteral("Font size:"), m_pFontSize), 2, kLabel);
+    m->addWidget(b.Label(main, QStringLiteral("Font &size:"), m_pFontSize), 2, kLabel);
     m->addWidget(m_pFontSize, 2, kControl, Qt::AlignLeft);
+    QLineEdit* iconOffset = b.SpinEdit(main, 173, 735, &box);
+    m->addWidget(b.Label(main, QStringLiteral("&Icon offset:"), iconOffset), 2, kRightLabel);
+    m->addWidget(box, 2, kRightControl);
 
-    QLineEdit* paddingTop = b.SpinEdit(main, 721, 718, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Padding top:"), paddingTop), 3, kLabel);
-    m->addWidget(box, 3, kControl);
-    QLineEdit* paddingRight = b.SpinEdit(main, 169, 723, &box);
-    m->addWidget(b.Label(main, QStringLiteral("&Right:"), paddingRight), 3, kLabel2);
-    m->addWidget(box, 3, kControl2);
-    QLineEdit* paddingBottom = b.SpinEdit(main, 162, 724, &box);
-    m->addWidget(b.Label(main, QStringLiteral("Padding bottom:"), paddingBottom), 4, kLabel);
-    m->addWidget(box, 4, kControl);
-    QLineEdit* paddingLeft = b.SpinEdit(main, 720, 719, &box);
-    m->addWidget(b.Label(main, QStringLiteral("&Left:"), paddingLeft), 4, kLabel2);
-    m->addWidget(box, 4, kControl2);
+    AddPaddingRows(b, main, m, 3,
+                   {{721, 718, "&Padding top:"}, {169, 723, "Ri&ght:"}, {162, 724, "Pa&dding bottom:"}, {720, 719, "&Left:"},
+                    5047, 5048, 5049});
 
-    auto* mainChecks = new QHBoxLayout;
-    mainChecks->addWidget(b.Check(main, 5047, QStringLiteral("Bold")));
-    mainChecks->addWidget(b.Check(main, 5048, QStringLiteral("Italic")));
-    mainChecks->addStretch(1);
-    m->addLayout(mainChecks, 3, kRightControl);
-    m->addWidget(b.Check(main, 5049, QStringLiteral("Underline")), 4, kRightControl);
-
-    // The sub-menu's style checks come next in the tab order, before its
-    // size, alignment, radius, colours and paddings.
-    auto* subChecks = new QHBoxLayout;
-    subChecks->addWidget(b.Check(sub, 5050, QStringLiteral("Bold")));
-    subChecks->addWidget(b.Check(sub, 5051, QStringLiteral("Italic")));
-    subChecks->addStretch(1);
-    s->addLayout(subChecks, 4, kRightControl);
-    s->addWidget(b.Check(sub, 5052, QStringLiteral("Underline")), 5, kRightControl);
+    // Sub menu: colours and hover colours with their contrasts, font size
+    // and alignment, border radius, paddings beside the font style.
+    const ColourControls subColours = AddColourRows(
+        b, sub, s, {{159, "Backgro&und:"}, {160, "Hove&r:"}, {153, "T&ext:"}, {161, "&Hover:"}, "contrastSub", "contrastSubHover"});
+    m_pContrastSub = subColours.contrast;
+    m_pContrastSubHover = subColours.hoverContrast;
 
     m_pSubFontSize = b.List(sub, 5046, 40);
-    s->addWidget(b.Label(sub, QStringLiteral("Font size:"), m_pSubFontSize), 2, kLabel);
+    s->addWidget(b.Label(sub, QStringLiteral("Font si&ze:"), m_pSubFontSize), 2, kLabel);
     s->addWidget(m_pSubFontSize, 2, kControl, Qt::AlignLeft);
     QComboBox* subAlign = b.List(sub, 5053, 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Alignment:"), subAlign), 2, kRightLabel);
+    s->addWidget(b.Label(sub, QStringLiteral("Align&ment:"), subAlign), 2, kRightLabel);
     s->addWidget(subAlign, 2, kRightControl);
+
     QLineEdit* radius = b.SpinEdit(sub, 730, 731, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Border radius:"), radius), 3, kLabel);
+    s->addWidget(b.Label(sub, QStringLiteral("Border r&adius:"), radius), 3, kLabel);
     s->addWidget(box, 3, kControl);
 
-    CColorPicker* subBackground = b.Picker(sub, 159, QStringLiteral("Background"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Background:"), subBackground), 0, kLabel);
-    s->addWidget(subBackground, 0, kControl, 1, kWide);
-    CColorPicker* subText = b.Picker(sub, 153, QStringLiteral("Text"), 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Text:"), subText), 1, kLabel);
-    s->addWidget(subText, 1, kControl, 1, kWide);
-    m_pContrastSub = new CContrastBadge(sub);
-    m_pContrastSub->setObjectName(QStringLiteral("contrastSub"));
-    s->addWidget(m_pContrastSub, 1, kContrast);
-
-    QLineEdit* subTop = b.SpinEdit(sub, 722, 725, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Padding top:"), subTop), 4, kLabel);
-    s->addWidget(box, 4, kControl);
-    QLineEdit* subRight = b.SpinEdit(sub, 170, 726, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("&Right:"), subRight), 4, kLabel2);
-    s->addWidget(box, 4, kControl2);
-    QLineEdit* subBottom = b.SpinEdit(sub, 171, 727, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Padding bottom:"), subBottom), 5, kLabel);
-    s->addWidget(box, 5, kControl);
-    QLineEdit* subLeft = b.SpinEdit(sub, 728, 729, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("&Left:"), subLeft), 5, kLabel2);
-    s->addWidget(box, 5, kControl2);
-
-    CColorPicker* hoverBackground = b.Picker(sub, 160, QStringLiteral("Background"), 90);
-    s->addWidget(hoverBackground, 0, kRightControl);
-    CColorPicker* hoverText = b.Picker(sub, 161, QStringLiteral("Text"), 90);
-    s->addWidget(hoverText, 1, kRightControl);
-    m_pContrastSubHover = new CContrastBadge(sub);
-    m_pContrastSubHover->setObjectName(QStringLiteral("contrastSubHover"));
-    s->addWidget(m_pContrastSubHover, 1, kRightContrast);
-    s->addWidget(b.Label(sub, QStringLiteral("Hover:"), hoverBackground), 0, kRightLabel);
-    s->addWidget(b.Label(sub, QStringLiteral("Hover:"), hoverText), 1, kRightLabel);
+    // The alphabet runs out before the page's fields do: the sub-menu's
+    // paddings and the style checks go without a mnemonic rather than share
+    // one with another field.
+    AddPaddingRows(b, sub, s, 4,
+                   {{722, 725, "Padding top:"}, {170, 726, "Right:"}, {171, 727, "Padding bottom:"}, {728, 729, "Left:"},
+                    5050, 5051, 5052});
 
     b.ApplyTabOrder();
     AlignColumns({g, m, s});
@@ -335,6 +388,13 @@ void CStylePage::BuildControls()
     page->addWidget(sub);
     page->addStretch(1);
 
-    for (CColorPicker* picker : {border, background, text, subBackground, subText, hoverBackground, hoverText})
+    // A background's popup leaves the contrast figures it changes in sight.
+    mainColours.background->SetKeepVisible({m_pContrastMain, m_pContrastMainHover});
+    subColours.background->SetKeepVisible({m_pContrastSub});
+    subColours.hoverBackground->SetKeepVisible({m_pContrastSubHover});
+
+    for (CColorPicker* picker : {border, mainColours.background, mainColours.hoverBackground, mainColours.text,
+                                 mainColours.hoverText, subColours.background, subColours.hoverBackground, subColours.text,
+                                 subColours.hoverText})
         connect(picker, &CColorPicker::PickerMessage, this, &CStylePage::OnPickerMessage);
 }

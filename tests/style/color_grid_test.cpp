@@ -106,3 +106,32 @@ TEST(ColorGrid, FitOnScreen)
     EXPECT_EQ(FitOnScreen(QRect(1500, 100, 260, 220), QRect(800, 0, 800, 600), 21), QRect(1340, 100, 260, 220));
     EXPECT_EQ(FitOnScreen(QRect(700, 100, 260, 220), QRect(800, 0, 800, 600), 21), QRect(800, 100, 260, 220));
 }
+
+TEST(ColorGrid, KeepClearOfTheContrastFigure)
+{
+    const QRect screen(0, 0, 800, 600);
+    // A 90 x 21 button at (100, 100); the figure beside the button below it.
+    const QRect owner(100, 100, 90, 21);
+    const QRect figure(200, 121, 50, 21);
+    struct Case {
+        const char* what;
+        QRect popup;
+        QRect keep;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"under the button it covers the figure: moved below it", {100, 121, 260, 220}, figure, {100, 142, 260, 220}},
+        {"clear already", {100, 121, 90, 220}, figure, {100, 121, 90, 220}},
+        {"nothing to keep", {100, 121, 260, 220}, QRect(), {100, 121, 260, 220}},
+        {"no room either way: stays", {100, 121, 260, 590}, figure, {100, 121, 260, 590}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepClearOf(c.popup, c.keep, screen, owner), c.placed) << c.what;
+
+    // No room below the figure: above the button, inside a screen that
+    // starts lower.
+    const QRect lower(0, 200, 800, 600);
+    const QRect button(100, 500, 90, 21);
+    const QRect popup(100, 521, 260, 260);
+    EXPECT_EQ(KeepClearOf(popup, QRect(200, 521, 50, 21), lower, button), QRect(100, 240, 260, 260));
+}

@@ -93,6 +93,7 @@ TEST(ColorPicker, DrawsFrameSwatchAndArrow)
 {
     PickerHost host(kGreen);
     CColorPicker& picker = *host.picker;
+    picker.clearFocus();
     const int w = picker.width();
     const int h = picker.height();
     const QRect arrow = picker.ArrowRect();
@@ -140,6 +141,7 @@ TEST(ColorPicker, DrawsFrameSwatchAndArrow)
     SaveGrab(&picker, QStringLiteral("color_picker_pressed"));
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_FALSE(picker.IsActive());
+    picker.clearFocus(); // the popup gives the focus back
     EXPECT_EQ(picker.Render(1.0), normal);
 }
 
@@ -165,10 +167,46 @@ TEST(ColorPicker, ClassicArrowWithoutThemes)
     QApplication::setStyle(QStyleFactory::create(previous));
 }
 
+TEST(ColorPicker, FocusIsAFrameAroundTheSwatchThatKeepsItsColour)
+{
+    // Light greys are where a tinted focus look shows most.
+    for (COLORREF clr : {RGB(211, 211, 211), RGB(255, 255, 255), RGB(0, 0, 0), kGreen}) {
+        SCOPED_TRACE(clr);
+        PickerHost host(clr);
+        CColorPicker& picker = *host.picker;
+        picker.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(picker.hasFocus());
+        const QRgb highlight = picker.palette().color(QPalette::Highlight).rgb() | 0xFF000000u;
+        const QRgb face = Face(picker);
+        const QRgb colour = ToQColor(clr).rgb();
+        for (qreal dpr : {1.0, 2.0}) {
+            SCOPED_TRACE(dpr);
+            const QImage image = picker.Render(dpr);
+            const DevicePixels dp{dpr};
+            // The swatch ends left of the arrow (exclusive edges).
+            const int end = dp(picker.width() - 3 - picker.ArrowRect().width());
+            // Every pixel of the swatch has the colour itself.
+            const QRect swatch(dp(3), dp(3), end - dp(3), dp(picker.height() - 2) - dp(3));
+            EXPECT_FALSE(HasOtherThan(image, swatch, colour));
+            // The frame lies in the gap around it.
+            const int y = image.height() / 2;
+            EXPECT_EQ(At(image, dp(2), y), highlight);
+            EXPECT_EQ(At(image, end, y), highlight);
+            EXPECT_EQ(At(image, image.width() / 3, dp(2)), highlight);
+            EXPECT_EQ(At(image, image.width() / 3, dp(picker.height() - 2)), highlight);
+            if (dpr == 1.0)
+                SaveImage(image, QStringLiteral("color_picker_focused_%1").arg(clr, 6, 16, QLatin1Char('0')));
+        }
+        picker.clearFocus();
+        EXPECT_EQ(At(picker.Render(1.0), 2, picker.height() / 2), face) << "no frame without the focus";
+    }
+}
+
 TEST(ColorPicker, CrispAtFractionalAndDoubleDensity)
 {
     PickerHost host(kGreen);
     CColorPicker& picker = *host.picker;
+    picker.clearFocus();
     const QRgb face = Face(picker);
     const QRgb shadow = picker.palette().color(QPalette::Dark).rgb();
     const QRgb green = ToQColor(kGreen).rgb();
@@ -192,6 +230,16 @@ TEST(ColorPicker, CrispAtFractionalAndDoubleDensity)
         // From the frame to past the swatch, nothing but whole colours.
         EXPECT_TRUE(OnlyColours(image, y, 0, image.width() / 2, {shadow, face, green}));
     }
+}
+
+TEST(ColorPicker, MessageNumbers)
+{
+    // A parent tells the notifications apart by these numbers.
+    const std::pair<UINT, UINT> numbers[] = {
+        {PKM_CHANGED, 0x07E9}, {PKM_OPENED, 0x07EA}, {PKM_CLOSED, 0x07EB}, {PKM_ACCEPTED, 0x07EC}, {PKM_CANCELLED, 0x07ED},
+    };
+    for (const auto& [message, number] : numbers)
+        EXPECT_EQ(message, number);
 }
 
 TEST(ColorPicker, MessagesToTheParent)

@@ -1,7 +1,9 @@
-// The popup's colour table against Qt's own table of the CSS named colours.
+// The popup's colour table: its names in grid order against a readable
+// fixture, its colours against Qt's own table of the CSS named colours.
 #include "style/named_colors.h"
 
 #include <QColor>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -53,4 +55,19 @@ TEST(NamedColors, GridPlacesAndLookUps)
     }
     EXPECT_EQ(FindNamedColor(0x00F6F5F5), -1); // White Smoke with its blue one higher
     EXPECT_EQ(FindNamedColor(0xFF000000), -1);
+}
+
+TEST(NamedColors, NamesInGridOrder)
+{
+    QFile fixture(QStringLiteral(HALYARD_FIXTURES "/style/fixtures/named_colors.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected;
+    while (!fixture.atEnd()) {
+        const QString line = QString::fromUtf8(fixture.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            expected.append(line);
+    }
+    ASSERT_EQ(expected.size(), kNamedColorCount);
+    for (int i = 0; i < kNamedColorCount; ++i)
+        EXPECT_EQ(QString::fromUtf16(kNamedColors[i].name), expected[i]) << "cell " << i << ", row " << i / 14;
 }

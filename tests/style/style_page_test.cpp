@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 
 using namespace halyard::test;
@@ -32,6 +34,7 @@ namespace {
 // The settings the property sheet hands to the page, taken from an object.
 struct Settings {
     COLORREF clrText, clrBackground, clrBorder, clrSubText, clrSubTextHover, clrSubBackground, clrSubBackgroundHover;
+    COLORREF clrTextHover, clrBackgroundHover;
     CString strFontName;
     int nFontSize;
     CString strSubFontName;
@@ -46,7 +49,7 @@ struct Settings {
 Settings FromObject(const CSitoraExtension& o)
 {
     return {o.m_clrText, o.m_clrBackground, o.m_clrBorder, o.m_clrSubText, o.m_clrSubTextHover, o.m_clrSubBackground,
-            o.m_clrSubBackgroundHover, o.m_strFontName, o.m_nFontSize, o.m_strSubFontName, o.m_nSubFontSize,
+            o.m_clrSubBackgroundHover, o.m_clrTextHover, o.m_clrBackgroundHover, o.m_strFontName, o.m_nFontSize, o.m_strSubFontName, o.m_nSubFontSize,
             o.m_nAnimation, o.m_rcPadding, o.m_rcSubPadding, o.m_bBold, o.m_bItalic, o.m_bSubBold, o.m_bSubItalic,
             o.m_bUnderline, o.m_bSubUnderline, o.m_nBorderRadius, o.m_nTextAlign, o.m_nBreakpoint, o.m_nSubTextAlign,
             o.m_nBorderWidth, o.m_nIconOffset, o.m_nEvent};
@@ -61,6 +64,8 @@ void CopyIn(CStylePage& p, const Settings& s)
     p.m_clrSubTextHover = s.clrSubTextHover;
     p.m_clrSubBackground = s.clrSubBackground;
     p.m_clrSubBackgroundHover = s.clrSubBackgroundHover;
+    p.m_clrTextHover = s.clrTextHover;
+    p.m_clrBackgroundHover = s.clrBackgroundHover;
     p.m_strFontName = s.strFontName;
     p.m_nFontSize = s.nFontSize;
     p.m_strSubFontName = s.strSubFontName;
@@ -86,7 +91,7 @@ void CopyIn(CStylePage& p, const Settings& s)
 Settings FromPage(const CStylePage& p)
 {
     return {p.m_clrText, p.m_clrBackground, p.m_clrBorder, p.m_clrSubText, p.m_clrSubTextHover, p.m_clrSubBackground,
-            p.m_clrSubBackgroundHover, p.m_strFontName, p.m_nFontSize, p.m_strSubFontName, p.m_nSubFontSize,
+            p.m_clrSubBackgroundHover, p.m_clrTextHover, p.m_clrBackgroundHover, p.m_strFontName, p.m_nFontSize, p.m_strSubFontName, p.m_nSubFontSize,
             p.m_nAnimation, p.m_rcPadding, p.m_rcSubPadding, p.m_bBold, p.m_bItalic, p.m_bSubBold, p.m_bSubItalic,
             p.m_bUnderline, p.m_bSubUnderline, p.m_nBorderRadius, p.m_nTextAlign, p.m_nBreakpoint, p.m_nSubTextAlign,
             p.m_nBorderWidth, p.m_nIconOffset, p.m_nEvent};
@@ -147,6 +152,33 @@ QLabel* LabelOf(const QWidget* page, const QWidget* control)
     return nullptr;
 }
 
+// Opens a colour button's popup from the keyboard, moves with `keys` and
+// takes the colour with Enter.
+void PickWithKeys(CColorPicker* picker, std::initializer_list<Qt::Key> keys)
+{
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Space);
+    auto* popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    for (Qt::Key key : keys)
+        QTest::keyClick(popup, key);
+    QTest::keyClick(popup, Qt::Key_Return);
+}
+
+// The window with a popup open over it, as one picture.
+void SaveWithPopup(QWidget* window, QWidget* popup, const QString& name)
+{
+    const QPoint offset = popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint());
+    const QImage page = window->grab().toImage();
+    QImage picture(page.size().expandedTo(QSize(offset.x() + popup->width(), offset.y() + popup->height())), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, page);
+    painter.drawImage(offset, popup->grab().toImage());
+    painter.end();
+    SaveImage(picture, name);
+}
+
 } // namespace
 
 TEST(StylePage, ControlsOfTheTemplate)
@@ -170,38 +202,40 @@ TEST(StylePage, ControlsOfTheTemplate)
                                             "20", "22", "24", "26", "28", "36", "48", "72"};
     const std::vector<const char*> alignments = {"left", "center", "right"};
     const Case cases[] = {
-        {5043, kFonts, "Font name:"},
+        {5043, kFonts, "&Font name:"},
         {5044, kList, "Animation:", {"none", "slide"}},
-        {156, kPicker, "Border:"},
-        {5045, kList, "Text alignment:", alignments},
-        {733, kEdit, "Border width:", {}, 734, 99},
-        {172, kEdit, "Breakpoint:", {}, 732, 9999},
-        {158, kList, "Event:", {"onmouseover", "onclick"}},
-        {155, kPicker, "Background:"},
-        {152, kPicker, "Text:"},
-        {173, kEdit, "Icon offset:", {}, 735, 99},
-        {5042, kList, "Font size:", sizes},
-        {721, kEdit, "Padding top:", {}, 718, 99},
-        {169, kEdit, "&Right:", {}, 723, 99},
-        {162, kEdit, "Padding bottom:", {}, 724, 99},
-        {720, kEdit, "&Left:", {}, 719, 99},
+        {156, kPicker, "B&order:"},
+        {5045, kList, "&Text alignment:", alignments},
+        {733, kEdit, "Border &width:", {}, 734, 99},
+        {172, kEdit, "Brea&kpoint:", {}, 732, 9999},
+        {158, kList, "Eve&nt:", {"onmouseover", "onclick"}},
+        {155, kPicker, "&Background:"},
+        {5054, kPicker, "Hover ba&ckground:"},
+        {152, kPicker, "Te&xt:"},
+        {5055, kPicker, "Ho&ver text:"},
+        {5042, kList, "Font &size:", sizes},
+        {173, kEdit, "&Icon offset:", {}, 735, 99},
+        {721, kEdit, "&Padding top:", {}, 718, 99},
+        {169, kEdit, "Ri&ght:", {}, 723, 99},
         {5047, kCheck, "Bold"},
         {5048, kCheck, "Italic"},
+        {162, kEdit, "Pa&dding bottom:", {}, 724, 99},
+        {720, kEdit, "&Left:", {}, 719, 99},
         {5049, kCheck, "Underline"},
+        {159, kPicker, "Backgro&und:"},
+        {160, kPicker, "Hove&r:"},
+        {153, kPicker, "T&ext:"},
+        {161, kPicker, "&Hover:"},
+        {5046, kList, "Font si&ze:", sizes},
+        {5053, kList, "Align&ment:", alignments},
+        {730, kEdit, "Border r&adius:", {}, 731, 99},
+        {722, kEdit, "Padding top:", {}, 725, 99},
+        {170, kEdit, "Right:", {}, 726, 99},
         {5050, kCheck, "Bold"},
         {5051, kCheck, "Italic"},
-        {5052, kCheck, "Underline"},
-        {5046, kList, "Font size:", sizes},
-        {5053, kList, "Alignment:", alignments},
-        {730, kEdit, "Border radius:", {}, 731, 99},
-        {159, kPicker, "Background:"},
-        {153, kPicker, "Text:"},
-        {722, kEdit, "Padding top:", {}, 725, 99},
-        {170, kEdit, "&Right:", {}, 726, 99},
         {171, kEdit, "Padding bottom:", {}, 727, 99},
-        {728, kEdit, "&Left:", {}, 729, 99},
-        {160, kPicker, "Hover:"},
-        {161, kPicker, "Hover:"},
+        {728, kEdit, "Left:", {}, 729, 99},
+        {5052, kCheck, "Underline"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -258,7 +292,8 @@ TEST(StylePage, ControlsOfTheTemplate)
     EXPECT_FALSE(LabelOf(&page, animation)->isVisibleTo(&page));
 
     // The pickers' own texts, never shown.
-    const std::pair<int, const char*> pickerTexts[] = {{156, "Border"}, {155, "Background"}, {152, "Text"}, {159, "Background"},
+    const std::pair<int, const char*> pickerTexts[] = {{156, "Border"}, {155, "Background"}, {152, "Text"},
+                                                       {5054, "Background"}, {5055, "Text"}, {159, "Background"},
                                                        {153, "Text"}, {160, "Background"}, {161, "Text"}};
     for (const auto& [id, text] : pickerTexts)
         EXPECT_EQ(host.Control<QPushButton>(id)->text(), QString::fromLatin1(text)) << id;
@@ -276,31 +311,51 @@ TEST(StylePage, ControlsOfTheTemplate)
     EXPECT_EQ(stacked[2].second, QStringLiteral("Sub Menu"));
     // The right-hand column lines up across the groups.
     const int right = host.Control(5045)->mapTo(&page, QPoint()).x();
-    for (int id : {173, 5053, 160, 161})
+    for (int id : {173, 5054, 5055, 5053, 160, 161})
         EXPECT_EQ(host.Control(id)->mapTo(&page, QPoint()).x(), right) << id;
     const int left = host.Control(5043)->mapTo(&page, QPoint()).x();
     for (int id : {156, 155, 5042, 721, 159, 5046, 730, 722})
         EXPECT_EQ(host.Control(id)->mapTo(&page, QPoint()).x(), left) << id;
 }
 
-TEST(StylePage, TabOrderOfTheTemplate)
+TEST(StylePage, TabFollowsTheRowsGroupByGroup)
 {
     PageHost host(DefaultSettings());
     host.Show();
     const std::vector<QString> expected = [] {
         std::vector<QString> ids;
-        for (int id : {5043, 156, 5045, 733, 172, 158, 155, 152, 173, 5042, 721, 169, 162, 720, 5047, 5048, 5049, 5050,
-                       5051, 5052, 5046, 5053, 730, 159, 153, 722, 170, 171, 728, 160, 161})
+        for (int id : {5043, 156, 5045, 733, 172, 158,                                      // General
+                       155, 5054, 152, 5055, 5042, 173, 721, 169, 5047, 5048, 162, 720, 5049, // Main Menu
+                       159, 160, 153, 161, 5046, 5053, 730, 722, 170, 5050, 5051, 171, 728, 5052})
             ids.push_back(QString::number(id));
         return ids;
     }();
     host.Control(5043)->setFocus(Qt::TabFocusReason);
     std::vector<QString> visited{FocusName()};
-    for (size_t i = 1; i < expected.size(); ++i) {
+    std::vector<QWidget*> widgets{QApplication::focusWidget()};
+    for (size_t i = 1; i < expected.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(FocusName());
+        widgets.push_back(QApplication::focusWidget());
     }
+    EXPECT_EQ(visited.back(), visited.front()) << "round to the start";
+    visited.pop_back();
+    widgets.pop_back();
     EXPECT_EQ(visited, expected);
+
+    // As the eye reads: within a group each step goes right on its row or
+    // down to a later one, never back up.
+    for (size_t i = 1; i < widgets.size(); ++i) {
+        QWidget* from = widgets[i - 1];
+        QWidget* to = widgets[i];
+        if (from->parentWidget() != to->parentWidget())
+            continue; // the next group, below
+        const QRect a(from->mapTo(host.page, QPoint()), from->size());
+        const QRect b(to->mapTo(host.page, QPoint()), to->size());
+        const bool sameRow = b.center().y() >= a.top() && b.center().y() <= a.bottom();
+        EXPECT_TRUE(sameRow ? b.left() > a.left() : b.top() > a.center().y())
+            << from->objectName().toStdString() << " to " << to->objectName().toStdString();
+    }
 }
 
 TEST(StylePage, RoundTripOfTheDefaultMenu)
@@ -484,48 +539,115 @@ TEST(StylePage, FontNameSelection)
 {
     struct Case {
         const char16_t* stored;
-        bool withArial;       // an "Arial" entry in the list
-        const char* selected; // nothing for none
+        const char* shown; // the entry selected; nothing for none
+        bool installed;    // a listed family rather than the stored name's own entry
     };
     const Case cases[] = {
-        {u"Liberation Sans", false, "Liberation Sans"},
-        {u"liberation s", false, "Liberation Sans"}, // the first entry that begins with it
-        {u"No Such Face", true, "Arial"},
-        {u"No Such Face", false, nullptr},
+        {u"Liberation Sans", "Liberation Sans", true},
+        {u"liberation sans", "Liberation Sans", true},            // the family, without regard to case
+        {u"Arial", "Arial (not installed)", false},               // the default menu's font, not on this machine
+        {u"liberation s", "liberation s (not installed)", false}, // no prefix pick
+        {u"Nimbus Sans [URW ]", "Nimbus Sans [URW ] (not installed)", false},
+        {u"", nullptr, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.stored).toStdString());
+        const QString stored = QString::fromUtf16(c.stored);
+        SCOPED_TRACE(stored.toStdString());
         Settings settings = DefaultSettings();
         settings.strFontName = CString(c.stored);
         PageHost host(settings);
         auto* fonts = host.Control<CFontCombo>(5043);
-        fonts->Fill();
-        ASSERT_EQ(fonts->findText(QStringLiteral("Arial")), -1) << "the machine has no face of that name";
-        if (c.withArial)
-            fonts->addItem(QStringLiteral("Arial"));
         host.Show();
-        if (c.selected != nullptr)
-            EXPECT_EQ(fonts->currentText(), QString::fromLatin1(c.selected));
-        else
+        auto* standIn = host.page->findChild<QLabel*>(QStringLiteral("fontStandIn"));
+        ASSERT_NE(standIn, nullptr);
+        if (c.shown == nullptr) {
             EXPECT_EQ(fonts->currentIndex(), -1);
+        } else {
+            EXPECT_EQ(fonts->currentText(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(fonts->IsInstalledAt(fonts->currentIndex()), c.installed);
+        }
+        // The entries stay in order, each family once.
+        QStringList names;
+        for (int i = 0; i < fonts->count(); ++i)
+            names.append(fonts->FaceNameAt(i));
+        QStringList sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        EXPECT_EQ(names, sorted);
+        EXPECT_EQ(names.removeDuplicates(), 0);
+
+        // A name that is not installed says which face the preview uses in
+        // its place: one that the list offers.
+        EXPECT_EQ(standIn->isVisible(), c.shown != nullptr && !c.installed);
+        if (standIn->isVisible()) {
+            const QString face = StandInFamily(stored);
+            EXPECT_EQ(standIn->text(), QStringLiteral("Preview: %1").arg(face));
+            EXPECT_GE(fonts->findText(face), 0) << face.toStdString();
+            EXPECT_TRUE(standIn->toolTip().contains(QStringLiteral("\"%1\"").arg(stored)));
+            if (stored == QLatin1String("Arial"))
+                SaveGrab(host.window.get(), QStringLiteral("style_page_font_not_installed"));
+        }
         EXPECT_TRUE(host.page->OnKillActive());
         EXPECT_EQ(host.page->m_strFontName.View(), std::u16string_view(c.stored)) << "kept unless the user picks";
     }
 }
 
-TEST(StylePage, MnemonicsReachTheirEdits)
+TEST(StylePage, PickingAFamilyStoresItsPlainNameAndTheMissingOneCanBePickedBack)
+{
+    Settings settings = DefaultSettings();
+    ASSERT_EQ(settings.strFontName.View(), std::u16string_view(u"Arial"));
+    PageHost host(settings);
+    host.Show();
+    auto* fonts = host.Control<CFontCombo>(5043);
+    auto* standIn = host.page->findChild<QLabel*>(QStringLiteral("fontStandIn"));
+    const int missing = fonts->currentIndex();
+    ASSERT_EQ(fonts->currentText(), QStringLiteral("Arial (not installed)"));
+
+    fonts->setFocus();
+    QTest::keyClick(fonts, Qt::Key_Down);
+    EXPECT_EQ(fonts->currentIndex(), missing + 1);
+    EXPECT_EQ(host.page->m_strFontName.View(), fonts->currentText().toStdU16String()) << "the family as listed";
+    EXPECT_FALSE(standIn->isVisible());
+    QTest::keyClick(fonts, Qt::Key_Up);
+    EXPECT_EQ(host.page->m_strFontName.View(), std::u16string_view(u"Arial"));
+    EXPECT_TRUE(standIn->isVisible());
+}
+
+TEST(StylePage, MnemonicsAreUniqueAndReachTheirFields)
 {
     PageHost host(DefaultSettings());
     host.Show();
-    host.Control(5043)->setFocus();
-    std::set<QString> reached;
-    for (int i = 0; i < 2; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-        reached.insert(FocusName());
+    std::map<QChar, std::vector<QWidget*>> byKey;
+    std::set<QString> without;
+    auto note = [&](const QString& text, QWidget* field) {
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < text.size())
+            byKey[text.at(amp + 1).toUpper()].push_back(field);
+        else
+            without.insert(field->objectName());
+    };
+    for (QLabel* label : host.page->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr && label->isVisibleTo(host.page))
+            note(label->text(), label->buddy());
     }
-    EXPECT_EQ(reached, (std::set<QString>{QStringLiteral("169"), QStringLiteral("170")}));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(FocusName() == QStringLiteral("720") || FocusName() == QStringLiteral("728")) << FocusName().toStdString();
+    for (QCheckBox* check : host.page->findChildren<QCheckBox*>())
+        note(check->text(), check);
+    for (const auto& [key, fields] : byKey)
+        EXPECT_EQ(fields.size(), 1u) << "Alt+" << QString(key).toStdString() << " is shared";
+    EXPECT_EQ(byKey.size(), 23u);
+    // The letters run out before these; none shares a key instead.
+    EXPECT_EQ(without, (std::set<QString>{QStringLiteral("722"), QStringLiteral("170"), QStringLiteral("171"),
+                                          QStringLiteral("728"), QStringLiteral("5047"), QStringLiteral("5048"),
+                                          QStringLiteral("5049"), QStringLiteral("5050"), QStringLiteral("5051"),
+                                          QStringLiteral("5052")}));
+
+    // Each key takes the focus to its field, from anywhere on the page.
+    for (const auto& [key, fields] : byKey) {
+        SCOPED_TRACE(QString(key).toStdString());
+        host.Control(5052)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
+        EXPECT_EQ(FocusName(), fields.front()->objectName());
+    }
 }
 
 TEST(StylePage, ContrastOfTheTextColours)
@@ -558,32 +680,80 @@ TEST(StylePage, ContrastOfTheTextColours)
     QTest::keyClick(popup, Qt::Key_Right); // cell 0, black
     EXPECT_EQ(sub->Text(), QStringLiteral("5.8:1"));
     EXPECT_FALSE(sub->IsWarning());
-    {
-        // The page with its popup open, as one picture.
-        const QPoint offset = popup->mapToGlobal(QPoint()) - host.window->mapToGlobal(QPoint());
-        const QImage page = host.window->grab().toImage();
-        QImage picture(page.size().expandedTo(QSize(offset.x() + popup->width(), offset.y() + popup->height())), QImage::Format_RGB32);
-        picture.fill(Qt::darkGray);
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, page);
-        painter.drawImage(offset, popup->grab().toImage());
-        painter.end();
-        picture.save(QStringLiteral(HALYARD_BINARY_DIR "/editor-screenshots/style_page_popup_open.png"));
-    }
+    SaveWithPopup(host.window.get(), popup, QStringLiteral("style_page_popup_open"));
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_EQ(sub->Text(), QStringLiteral("3.6:1"));
 
     // Accepting a colour changes the figures for good.
-    subText->setFocus();
-    QTest::keyClick(subText, Qt::Key_Space);
-    popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    QTest::keyClick(popup, Qt::Key_Left); // the custom box
-    QTest::keyClick(popup, Qt::Key_Left); // cell 139, Sea Shell
-    QTest::keyClick(popup, Qt::Key_Return);
+    PickWithKeys(subText, {Qt::Key_Left, Qt::Key_Left}); // the custom box, then cell 139, Sea Shell
     EXPECT_EQ(subText->GetColor(), 0x00EEF5FFu);
     EXPECT_EQ(sub->Text(), QStringLiteral("3.4:1"));
     EXPECT_TRUE(sub->IsWarning());
     EXPECT_TRUE(host.page->OnKillActive());
     EXPECT_EQ(host.page->m_clrSubText, 0x00EEF5FFu);
+}
+
+TEST(StylePage, TheBarsHoverColoursAndTheContrastOfTheHoverText)
+{
+    // A dark bar with the default hover text: the hovered item is #212121
+    // on Midnight Blue, as the published page shows it.
+    Settings given = DefaultSettings();
+    given.clrBackground = 0x00701919;
+    given.clrBackgroundHover = 0x00123456;
+    ASSERT_EQ(given.clrTextHover, 0x00212121u);
+    PageHost host(given);
+    host.Show();
+    auto* badge = host.page->findChild<CContrastBadge*>(QStringLiteral("contrastMainHover"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->parentWidget()->objectName(), host.Control(5055)->parentWidget()->objectName());
+    EXPECT_EQ(static_cast<QGroupBox*>(badge->parentWidget())->title(), QStringLiteral("Main Menu"));
+    EXPECT_EQ(host.Control<CColorPicker>(5055)->GetColor(), 0x00212121u);
+    EXPECT_EQ(host.Control<CColorPicker>(5054)->GetColor(), 0x00123456u);
+    EXPECT_EQ(badge->Text(), QStringLiteral("1.1:1"));
+    EXPECT_TRUE(badge->IsWarning());
+
+    // The hover background is not behind the hovered item on the page, so
+    // it leaves the figure alone; the hover text changes it.
+    PickWithKeys(host.Control<CColorPicker>(5054), {Qt::Key_Right, Qt::Key_Right}); // the custom box, then cell 0, Black
+    EXPECT_EQ(badge->Text(), QStringLiteral("1.1:1"));
+    PickWithKeys(host.Control<CColorPicker>(5055), {Qt::Key_Left, Qt::Key_Left}); // cell 139, Sea Shell
+    EXPECT_FALSE(badge->IsWarning());
+    SaveGrab(host.window.get(), QStringLiteral("style_page_hover_colours"));
+
+    EXPECT_TRUE(host.page->OnKillActive());
+    Settings expected = given;
+    expected.clrTextHover = 0x00EEF5FF;
+    expected.clrBackgroundHover = 0x00000000;
+    EXPECT_EQ(FromPage(*host.page), expected);
+}
+
+TEST(StylePage, ABackgroundsPopupLeavesTheContrastItChangesInSight)
+{
+    PageHost host(DefaultSettings());
+    host.Show();
+    const QRect screen = host.window->screen()->geometry();
+    auto globalRect = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+    const std::pair<int, std::vector<const char*>> cases[] = {
+        {155, {"contrastMain", "contrastMainHover"}},
+        {159, {"contrastSub"}},
+        {160, {"contrastSubHover"}},
+    };
+    for (const auto& [id, badges] : cases) {
+        SCOPED_TRACE(id);
+        auto* picker = host.Control<CColorPicker>(id);
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Space);
+        auto* popup = qobject_cast<CColorPopup*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (const char* name : badges) {
+            auto* badge = host.page->findChild<CContrastBadge*>(QLatin1String(name));
+            ASSERT_NE(badge, nullptr);
+            EXPECT_FALSE(popup->geometry().intersects(globalRect(badge))) << name;
+        }
+        EXPECT_TRUE(screen.contains(popup->geometry()));
+        EXPECT_GE(popup->geometry().top(), globalRect(picker).bottom()) << "still below its button";
+        if (id == 155)
+            SaveWithPopup(host.window.get(), popup, QStringLiteral("style_page_background_popup"));
+        QTest::keyClick(popup, Qt::Key_Escape);
+    }
 }

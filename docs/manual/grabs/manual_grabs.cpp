@@ -233,8 +233,23 @@ void AddEditorSteps(GrabScript& script)
     script.Add("the Style page", sheet, [](QWidget* w) { ShowPage(w, QStringLiteral("31288")); });
     script.Add("the Style page shown", sheet, [&script](QWidget* w) {
         script.Save(w, QStringLiteral("sheet-style"));
-        PressLater(w, QStringLiteral("159"));
+        QComboBox* fonts = Control<QComboBox>(w, QStringLiteral("5043"));
+        fonts->setFocus();
+        fonts->showPopup();
     });
+    script.Add(
+        "the font list open",
+        [] {
+            QWidget* sheetWindow = QApplication::activeModalWidget();
+            QComboBox* fonts = sheetWindow != nullptr ? sheetWindow->findChild<QComboBox*>(QStringLiteral("5043")) : nullptr;
+            return fonts != nullptr ? OpenList(fonts) : nullptr;
+        },
+        [&script](QWidget* list) {
+            QWidget* sheetWindow = QApplication::activeModalWidget();
+            script.SaveWithPopup(sheetWindow, list, QStringLiteral("font-list"));
+            Control<QComboBox>(sheetWindow, QStringLiteral("5043"))->hidePopup();
+            PressLater(sheetWindow, QStringLiteral("159"));
+        });
     script.Add("the colour popup", TopLevelOfClass("CColorPopup"), [](QWidget* popup) {
         // The pointer on "Steel Blue": row 3, column 10 of the grid.
         QTest::mouseMove(popup, QPoint(10 * 18 + 2 + 9, 3 * 18 + 2 + 9));
@@ -285,10 +300,8 @@ int main(int argc, char** argv)
     CSitoraExtension object;
     object.SetSiteStructure(reinterpret_cast<const char16_t*>(siteText.utf16()));
     FillStudioMenu(object.m_items);
-    // The face that stands in for Arial on this machine, so that the font
-    // list shows the name it offers.
-    object.m_strFontName = u"Liberation Sans";
-    object.m_strSubFontName = object.m_strFontName;
+    // The font stays the default menu's Arial: the Style page shows it as
+    // not installed, with the face that stands in for it.
 
     GrabScript script(QString::fromLocal8Bit(argv[1]));
     AddEditorSteps(script);
