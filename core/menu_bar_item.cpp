@@ -59,9 +59,13 @@ void StoreItemArray(CArchive& archive, const CMenuBarItemArray& items)
 }
 
 // Reads a count and sizes items for it. Allocating for the claimed count
-// before reading would let a damaged record reserve gigabytes; a count the
-// rest cannot hold ends the record here, as reading its items would.
-void LoadCount(CArchive& archive, CMenuBarItemArray& items)
+// before reading would let a damaged record reserve gigabytes. One budget
+// covers every level: unread counts the items sized for but not read yet,
+// each of which still needs its smallest stored form in what is left, so a
+// count that the rest cannot hold beside them ends the record here, as
+// reading its items would. The whole tree so never holds more items than
+// the bytes of the record could store.
+void LoadCount(CArchive& archive, CMenuBarItemArray& items, ULONGLONG& unread)
 {
     const DWORD count = archive.ReadCount();
     if (count == 0) {
@@ -70,8 +74,9 @@ void LoadCount(CArchive& archive, CMenuBarItemArray& items)
             items.RemoveAll();
         return;
     }
-    RequireRoomFor(archive, count, kMinimumItemBytes);
+    RequireRoomFor(archive, unread + count, kMinimumItemBytes);
     items.SetSize(static_cast<INT_PTR>(count));
+    unread += count;
 }
 
 // Each array is sized once, before any of its elements is read, and never
@@ -79,7 +84,8 @@ void LoadCount(CArchive& archive, CMenuBarItemArray& items)
 // what was read so far in place.
 void LoadItemArray(CArchive& archive, CMenuBarItemArray& items)
 {
-    LoadCount(archive, items);
+    ULONGLONG unread = 0;
+    LoadCount(archive, items, unread);
     std::vector<ArrayCursor<CMenuBarItemArray>> open;
     if (!items.IsEmpty())
         open.push_back({&items, 0});
@@ -90,8 +96,9 @@ void LoadItemArray(CArchive& archive, CMenuBarItemArray& items)
             continue;
         }
         CMenuBarItem& item = (*top.items)[top.next++];
+        --unread;
         archive >> item.m_strText >> item.m_strUrl >> item.m_strTarget >> item.m_strIcon >> item.m_strLinkText;
-        LoadCount(archive, item.m_children);
+        LoadCount(archive, item.m_children, unread);
         if (!item.m_children.IsEmpty())
             open.push_back({&item.m_children, 0});
     }

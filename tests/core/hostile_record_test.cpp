@@ -1,6 +1,9 @@
 // Damaged or hostile records must fail with the archive's end-of-file error
 // without first allocating for what they claim.
 #include "core/sitora_extension.h"
+#include "core/menu_bar_item.h"
+#include "support/memory_limit.h"
+#include "support/nested_counts.h"
 #include "support/record_bytes.h"
 #include "support/sanitizer.h"
 
@@ -16,6 +19,7 @@
 namespace {
 std::atomic<size_t> g_largestAllocation{0};
 std::atomic<size_t> g_allocationCount{0};
+std::atomic<size_t> g_allocatedBytes{0};
 } // namespace
 
 // Records the largest single allocation the test binary makes. Under
@@ -25,6 +29,7 @@ std::atomic<size_t> g_allocationCount{0};
 void* operator new(size_t size)
 {
     g_allocationCount.fetch_add(1);
+    g_allocatedBytes.fetch_add(size);
     size_t seen = g_largestAllocation.load();
     while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size)) {
     }
@@ -144,4 +149,70 @@ TEST(HostileRecord, DestroyingATreeAllocatesNothing)
     if (kCountsAllocations) {
         EXPECT_EQ(g_allocationCount.load(), before);
     }
+}
+
+namespace {
+
+// Loads the payload as the clipboard does (an item array alone) and as a
+// record does (the version first): 0 when both end with end-of-file, 1
+// when memory ran out, 2 when something loaded.
+int LoadNestedCounts(const Bytes& payload)
+{
+    try {
+        CMemFile file(payload.data(), payload.size());
+        CArchive archive(&file, CArchive::load);
+        CMenuBarItemArray items;
+        SerializeItemArray(archive, items);
+        return 2;
+    } catch (const CArchiveException&) {
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+    try {
+        Bytes record = RecordWriter().Dword(100).Get();
+        record.insert(record.end(), payload.begin(), payload.end());
+        CSitoraExtension object;
+        LoadObject(object, record);
+        return 2;
+    } catch (const CArchiveException&) {
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+} // namespace
+
+// Every level of nested items claims as many as the bytes after it could
+// hold; checked one count at a time, each level could allocate for a
+// seventh of the rest, gigabytes in all. One budget across the levels
+// keeps the whole load within the items the payload could store.
+TEST(HostileRecord, NestedCountsShareOneBudget)
+{
+    for (const size_t size : {size_t{56} * 1024, size_t{112} * 1024}) {
+        SCOPED_TRACE(size);
+        const Bytes payload = halyard::test::NestedCountPayload(size);
+        ASSERT_EQ(payload.size(), size);
+        const size_t before = g_allocatedBytes.load();
+        EXPECT_EQ(LoadNestedCounts(payload), 0);
+        if (kCountsAllocations) {
+            // No more items than the payload's bytes could store, each the
+            // size of an item in memory, for both loads together, and the
+            // object's own defaults.
+            const size_t bound = 2 * (size / kMinimumItemBytes * sizeof(CMenuBarItem)) + (1u << 20);
+            EXPECT_LE(g_allocatedBytes.load() - before, bound);
+        }
+    }
+}
+
+// The same payloads in a child allowed 64 MB more address space: loading
+// ends with the end-of-file error, not with memory running out.
+TEST(HostileRecord, NestedCountsLoadUnderAMemoryLimit)
+{
+#ifdef HALYARD_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space; an address-space limit means nothing there";
+#else
+    const Bytes payload = halyard::test::NestedCountPayload(112 * 1024);
+    EXPECT_EQ(halyard::test::RunWithMemoryHeadroom(64u << 20, [&] { return LoadNestedCounts(payload); }), 0);
+#endif
 }
