@@ -2,6 +2,7 @@
 // without first allocating for what they claim.
 #include "core/sitora_extension.h"
 #include "core/menu_bar_item.h"
+#include "support/allocation_watch.h"
 #include "support/memory_limit.h"
 #include "support/nested_counts.h"
 #include "support/record_bytes.h"
@@ -16,43 +17,13 @@
 #include <new>
 #include <string>
 
-namespace {
-std::atomic<size_t> g_largestAllocation{0};
-std::atomic<size_t> g_allocationCount{0};
-std::atomic<size_t> g_allocatedBytes{0};
-} // namespace
+using halyard::test::g_allocatedBytes;
+using halyard::test::g_allocationCount;
+using halyard::test::g_largestAllocation;
 
-// Records the largest single allocation the test binary makes. Under
-// AddressSanitizer its own allocator watches memory, and replacing operator
-// new there would confuse it, so the sizes are only checked without it.
-#ifndef HALYARD_UNDER_ASAN
-void* operator new(size_t size)
-{
-    g_allocationCount.fetch_add(1);
-    g_allocatedBytes.fetch_add(size);
-    size_t seen = g_largestAllocation.load();
-    while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size)) {
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
-constexpr size_t kLargestAllowed = 64u * 1024;
-constexpr bool kCountsAllocations = true;
-#else
-constexpr size_t kLargestAllowed = SIZE_MAX;
-constexpr bool kCountsAllocations = false;
-#endif
+// Single allocations are checked only where the test program counts them.
+constexpr size_t kLargestAllowed = halyard::test::kWatchesAllocations ? 64u * 1024 : SIZE_MAX;
+constexpr bool kCountsAllocations = halyard::test::kWatchesAllocations;
 
 using halyard::test::Bytes;
 using halyard::test::LoadObject;
