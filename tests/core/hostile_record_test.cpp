@@ -167,10 +167,9 @@ TEST(HostileRecord, NestedCountsShareOneBudget)
         const size_t before = g_allocatedBytes.load();
         EXPECT_EQ(LoadNestedCounts(payload), 0);
         if (kCountsAllocations) {
-            // No more items than the payload's bytes could store, each the
-            // size of an item in memory, for both loads together, and the
-            // object's own defaults.
-            const size_t bound = 2 * (size / kMinimumItemBytes * sizeof(CMenuBarItem)) + (1u << 20);
+            // Within ten times the payload for both loads together, beside
+            // the object's own defaults.
+            const size_t bound = 10 * size + (1u << 20);
             EXPECT_LE(g_allocatedBytes.load() - before, bound);
         }
     }
