@@ -344,4 +344,39 @@ TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
     }
 }
 
+// Memory running out while the pasted links go into the tree: those put
+// in already come out again, and the box says so.
+TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
+{
+    if (!halyard::test::kWatchesAllocations)
+        GTEST_SKIP() << "AddressSanitizer keeps its own allocator; no allocation can be made to fail there";
+    CMenuBarItemArray links;
+    for (int i = 0; i < 100; ++i)
+        links.Add(Link(u"News", u"./news.html", u"", u"", u""));
+    PutOnClipboard(EncodeMenuItems(links));
+    // What reading the clipboard takes; the insertion's allocations follow.
+    size_t reading = halyard::test::g_allocationCount.load();
+    {
+        CMenuBarItemArray scratch;
+        ASSERT_TRUE(PasteMenuFromClipboard(scratch));
+    }
+    reading = halyard::test::g_allocationCount.load() - reading;
+
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    const int records = CMenuTreeItem::RecordsAlive();
+    std::string told;
+    ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
+        told = static_cast<QMessageBox*>(box)->text().toStdString();
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    {
+        const halyard::test::FailingAllocation failing(reading + 100);
+        page.OnPaste();
+    }
+    EXPECT_EQ(told, "The clipboard holds no readable menu data.");
+    EXPECT_EQ(Outline(page), before);
+    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+}
+
 } // namespace

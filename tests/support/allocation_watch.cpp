@@ -16,7 +16,19 @@ std::atomic<std::size_t> g_liveBytes{0};
 namespace {
 // The live bytes past which allocations fail; SIZE_MAX: none.
 std::atomic<std::size_t> g_failBeyond{SIZE_MAX};
+// The value of g_allocationCount at which an allocation fails; 0: none.
+std::atomic<std::size_t> g_failingCount{0};
 } // namespace
+
+FailingAllocation::FailingAllocation(std::size_t nth)
+{
+    g_failingCount = g_allocationCount.load() + nth;
+}
+
+FailingAllocation::~FailingAllocation()
+{
+    g_failingCount = 0;
+}
 
 AllocationBudget::AllocationBudget(std::size_t bytes)
 {
@@ -34,7 +46,8 @@ AllocationBudget::~AllocationBudget()
 void* operator new(std::size_t size)
 {
     using namespace halyard::test;
-    g_allocationCount.fetch_add(1);
+    if (g_allocationCount.fetch_add(1) + 1 == g_failingCount.load())
+        throw std::bad_alloc();
     if (g_liveBytes.load() + size > g_failBeyond.load())
         throw std::bad_alloc();
     g_allocatedBytes.fetch_add(size);

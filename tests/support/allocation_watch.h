@@ -32,4 +32,14 @@ public:
     AllocationBudget& operator=(const AllocationBudget&) = delete;
 };
 
+// While alive, the nth allocation from its start fails with std::bad_alloc,
+// and only that one.
+class FailingAllocation {
+public:
+    explicit FailingAllocation(std::size_t nth);
+    ~FailingAllocation();
+    FailingAllocation(const FailingAllocation&) = delete;
+    FailingAllocation& operator=(const FailingAllocation&) = delete;
+};
+
 } // namespace halyard::test
