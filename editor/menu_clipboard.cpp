@@ -21,13 +21,12 @@ const QMimeData* ClipboardData()
 ClipboardReply ReadApplicationClipboard()
 {
     ClipboardReply reply;
-    const QMimeData* data = ClipboardData();
-    reply.offered = data != nullptr && data->hasFormat(MenuDataFormat());
-    if (!reply.offered)
-        return reply;
     QElapsedTimer timer;
     timer.start();
-    reply.bytes = data->data(MenuDataFormat());
+    const QMimeData* data = ClipboardData();
+    reply.offered = data != nullptr && data->hasFormat(MenuDataFormat());
+    if (reply.offered)
+        reply.bytes = data->data(MenuDataFormat());
     reply.waitedMs = timer.elapsed();
     return reply;
 }
@@ -45,7 +44,7 @@ ClipboardReader SetClipboardReader(ClipboardReader reader)
 
 bool OwnerNeverAnswered(const ClipboardReply& reply)
 {
-    return reply.offered && reply.bytes.isEmpty() && reply.waitedMs >= kUnansweredAfterMs;
+    return reply.bytes.isEmpty() && reply.waitedMs >= kUnansweredAfterMs;
 }
 
 QString MenuDataFormat()
@@ -88,10 +87,10 @@ BOOL CopyMenuToClipboard(CMenuBarItemArray& items)
 BOOL PasteMenuFromClipboard(CMenuBarItemArray& items)
 {
     const ClipboardReply reply = s_reader();
-    if (!reply.offered)
-        return FALSE;
     if (OwnerNeverAnswered(reply))
         throw ClipboardNoAnswer{};
+    if (!reply.offered)
+        return FALSE;
     DecodeMenuItems(reply.bytes, items);
     return items.IsEmpty() ? FALSE : TRUE;
 }

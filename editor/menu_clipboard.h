@@ -28,7 +28,7 @@ void DecodeMenuItems(const QByteArray& bytes, CMenuBarItemArray& items);
 struct ClipboardReply {
     bool offered = false; // the clipboard lists the menu format
     QByteArray bytes;     // what its owner sent, when offered
-    qint64 waitedMs = 0;  // how long the request for the bytes took
+    qint64 waitedMs = 0;  // how long asking for the formats and the bytes took
 };
 
 // How the reply is fetched: from the application's clipboard unless
@@ -36,9 +36,10 @@ struct ClipboardReply {
 using ClipboardReader = ClipboardReply (*)();
 ClipboardReader SetClipboardReader(ClipboardReader reader);
 
-// The clipboard's owner offered the menu format but never sent the data:
-// the platform gave up waiting (Qt on X11 answers empty data after 5 s),
-// which is told apart from empty data by the time the request took.
+// The clipboard's owner never sent its list of formats or the menu data:
+// the platform gave up waiting (Qt on X11 answers no formats, or empty
+// data, after 5 s), which is told apart from an empty clipboard or empty
+// data by the time the requests took.
 constexpr qint64 kUnansweredAfterMs = 4000;
 bool OwnerNeverAnswered(const ClipboardReply& reply);
 

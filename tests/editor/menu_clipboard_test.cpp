@@ -272,10 +272,11 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
 // A reply of the clipboard as a test sets it: the menu format offered, no
 // bytes, and the request took as long as given.
 qint64 g_replyWaitedMs = 0;
+bool g_replyOffered = true;
 ClipboardReply EmptyReplyAfterWait()
 {
     ClipboardReply reply;
-    reply.offered = true;
+    reply.offered = g_replyOffered;
     reply.waitedMs = g_replyWaitedMs;
     return reply;
 }
@@ -286,20 +287,25 @@ ClipboardReply EmptyReplyAfterWait()
 TEST_F(MenuClipboardTest, AnOwnerThatNeverAnswersIsNotCalledUnreadable)
 {
     struct Case {
+        bool offered; // the menu format among the formats that came
         qint64 waitedMs;
         const char* told;
     };
     const Case cases[] = {
-        {5003, "clipboardNoAnswer: The clipboard did not deliver its data."},
-        {kUnansweredAfterMs, "clipboardNoAnswer: The clipboard did not deliver its data."},
-        {kUnansweredAfterMs - 1, "unreadableMenuData: The clipboard holds no readable menu data."},
-        {2, "unreadableMenuData: The clipboard holds no readable menu data."},
+        {true, 5003, "clipboardNoAnswer: The clipboard did not deliver its data."},
+        {true, kUnansweredAfterMs, "clipboardNoAnswer: The clipboard did not deliver its data."},
+        {true, kUnansweredAfterMs - 1, "unreadableMenuData: The clipboard holds no readable menu data."},
+        {true, 2, "unreadableMenuData: The clipboard holds no readable menu data."},
+        // Not even the list of formats came: the same silence.
+        {false, 5003, "clipboardNoAnswer: The clipboard did not deliver its data."},
+        {false, 2, ""},
     };
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
     const ClipboardReader previous = SetClipboardReader(EmptyReplyAfterWait);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.waitedMs);
+        SCOPED_TRACE(std::to_string(c.offered) + " " + std::to_string(c.waitedMs));
+        g_replyOffered = c.offered;
         g_replyWaitedMs = c.waitedMs;
         EXPECT_EQ(PasteAndListen(page), c.told);
         EXPECT_EQ(Outline(page), before);
