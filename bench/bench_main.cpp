@@ -11,6 +11,10 @@
 //   halyard_bench --write-record FILE HEADERS LINKS
 //                                     writes a project file whose menu has
 //                                     HEADERS headers of LINKS links
+//   halyard_bench --peak NAME         prepares NAME, runs it once and prints
+//                                     how far the run raised the process's
+//                                     peak resident memory above what it
+//                                     held before, in bytes
 #include "bench/large_menu.h"
 #include "bench/site_text.h"
 #include "bench/workload.h"
@@ -84,6 +88,40 @@ int Probe(const char* name, int runs)
     return 0;
 }
 
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"), in bytes.
+long long StatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return std::atoll(line.c_str() + prefix.size()) * 1024;
+    }
+    return -1;
+}
+
+int Peak(const char* name)
+{
+    const WorkloadEntry* entry = Find(name);
+    if (entry == nullptr) {
+        std::fprintf(stderr, "halyard_bench: no workload named %s\n", name);
+        return 2;
+    }
+    auto workload = entry->make();
+    // Writing 5 resets the peak to what is resident now.
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const long long before = StatusBytes("VmRSS");
+    workload->Run();
+    const long long peak = StatusBytes("VmHWM");
+    std::printf("{\"name\": \"%s\", \"bytes\": %zu, \"peak_growth\": %lld}\n", name, workload->Bytes(),
+                peak - before);
+    return 0;
+}
+
 bool WriteFile(const char* path, const void* bytes, size_t size)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -121,6 +159,8 @@ int main(int argc, char** argv)
         return List();
     if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0)
         return Probe(argv[2], argc >= 4 ? std::atoi(argv[3]) : 3);
+    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0)
+        return Peak(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--write-site") == 0)
         return WriteSite(argv[2], std::atoi(argv[3]));
     if (argc == 5 && std::strcmp(argv[1], "--write-record") == 0)

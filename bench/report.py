@@ -15,7 +15,9 @@ of halyard_bench: Draw against the same drawing done with one QPainter,
 the page texts against memcpy of as many bytes, the editor's page picker
 and property sheet against plain Qt widgets showing the same items, and
 the growth of the host's enumeration of every link against a plain walk
-over the tree. The medians are kept in
+over the tree, OK on a sheet of a million links, and the peak memory of
+pasting the nested-count payloads against their size
+(`halyard_bench --peak`). The medians are kept in
 BUILD/bench/results.json, the table in BUILD/bench/table.json. Only the
 standard library is used.
 """
@@ -94,6 +96,20 @@ def run_workloads(bench, repetitions, min_time):
     return medians
 
 
+PEAKS = ["paste/nested/56K", "paste/nested/112K"]
+
+
+def run_peaks(bench):
+    """Peak memory growth in bytes of one run of each workload of PEAKS, and its bytes."""
+    found = {}
+    for name in PEAKS:
+        result = subprocess.run([bench, "--peak", name], check=True, capture_output=True, text=True)
+        line = json.loads(result.stdout.strip().splitlines()[-1])
+        found["peak/" + name] = line["peak_growth"]
+        found["bytes/" + name] = line["bytes"]
+    return found
+
+
 # ---- the figures ----
 
 def figures(ms):
@@ -158,6 +174,16 @@ def figures(ms):
     add("Link enumeration, 30 000 -> 300 000 one-link headers: growth / a plain walk's growth",
         "links/enumerate/300000", "links/walk/300000", ratio(enumerate_growth, walk_growth), "<= 1.5",
         lambda v: v <= 1.5)
+    ok, ok_smaller = "sheet/ok/1000000", "sheet/ok/100000"
+    add("OK on one main item of 1 000 000 links, in seconds (the tree read back and copied into the object)",
+        ok, "", ratio(ms.get(ok), 1000), "<= 2", lambda v: v <= 2)
+    add("OK, growth from 100 000 to 1 000 000 links", ok, ok_smaller, ratio(ms.get(ok), ms.get(ok_smaller)),
+        "<= 12", lambda v: v <= 12)
+    for name in PEAKS:
+        peak, size = ms.get("peak/" + name), ms.get("bytes/" + name)
+        add("Paste of the nested-count payload of {}B: peak memory growth ({}) / payload size".format(
+            name.rsplit("/", 1)[1], "-" if peak is None else "{:.2f} MB".format(peak / 1e6)),
+            name, "", ratio(peak, size), "<= 10", lambda v: v <= 10)
     return rows
 
 
@@ -214,6 +240,7 @@ def main():
         write_inputs(bench, inputs)
         ms = run_processes(args.build, inputs, args.rounds)
         ms.update(run_workloads(bench, args.repetitions, args.min_time))
+        ms.update(run_peaks(bench))
         with open(results, "w", encoding="utf-8") as f:
             json.dump(ms, f, indent=1, sort_keys=True)
     if not os.path.exists(results):

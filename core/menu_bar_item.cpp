@@ -6,6 +6,7 @@
 
 #include "core/record_limits.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,42 +59,68 @@ void StoreItemArray(CArchive& archive, const CMenuBarItemArray& items)
     }
 }
 
-// Reads a count and sizes items for it. Allocating for the claimed count
-// before reading would let a damaged record reserve gigabytes; a count the
-// rest cannot hold ends the record here, as reading its items would.
-void LoadCount(CArchive& archive, CMenuBarItemArray& items)
+// Where loading stands in one array: the count its record claims, of
+// which the first next items have been read.
+struct LoadCursor {
+    CMenuBarItemArray* items;
+    INT_PTR next;
+    INT_PTR claimed;
+};
+
+// Reads an array's count. Allocating for a claimed count before reading
+// would let a damaged record reserve gigabytes. One budget covers every
+// level: unread counts the items claimed but not read yet, each of which
+// still needs its smallest stored form in what is left, so a count that the
+// rest cannot hold beside them ends the record here, as reading its items
+// would. The whole tree so never claims more items than the bytes of the
+// record could store.
+INT_PTR LoadCount(CArchive& archive, CMenuBarItemArray& items, ULONGLONG& unread)
 {
     const DWORD count = archive.ReadCount();
-    if (count == 0) {
-        // Most items are links without children: nothing to check or size.
-        if (!items.IsEmpty())
-            items.RemoveAll();
-        return;
-    }
-    RequireRoomFor(archive, count, kMinimumItemBytes);
-    items.SetSize(static_cast<INT_PTR>(count));
+    // Most items are links without children: nothing to check or size.
+    if (!items.IsEmpty())
+        items.RemoveAll();
+    if (count == 0)
+        return 0;
+    RequireRoomFor(archive, unread + count, kMinimumItemBytes);
+    unread += count;
+    return static_cast<INT_PTR>(count);
 }
 
-// Each array is sized once, before any of its elements is read, and never
-// again during the load, so the cursors into it stay valid. An error leaves
-// what was read so far in place.
+// Room for the next item of an array that claims more: the array doubles,
+// to at most its claim, so that it never holds many more items than were
+// read into it, whatever a damaged count claims.
+void GrowForNext(CMenuBarItemArray& items, INT_PTR claimed)
+{
+    const INT_PTR size = items.GetSize();
+    const INT_PTR wanted = std::min(claimed, std::max<INT_PTR>(4, 2 * size));
+    items.SetSize(wanted, 1); // a step of one gives no room beyond wanted
+    items.SetSize(wanted, 0); // and the array's own growth rule again
+}
+
+// An array grows only while it is the one being read, the last of the
+// cursors, and the cursors hold arrays, not their elements, so growing
+// moves nothing that a cursor still refers to. An error leaves what was
+// read so far in place.
 void LoadItemArray(CArchive& archive, CMenuBarItemArray& items)
 {
-    LoadCount(archive, items);
-    std::vector<ArrayCursor<CMenuBarItemArray>> open;
-    if (!items.IsEmpty())
-        open.push_back({&items, 0});
+    ULONGLONG unread = 0;
+    std::vector<LoadCursor> open;
+    if (const INT_PTR claimed = LoadCount(archive, items, unread))
+        open.push_back({&items, 0, claimed});
     while (!open.empty()) {
-        ArrayCursor<CMenuBarItemArray>& top = open.back();
-        if (top.next == top.items->GetSize()) {
+        LoadCursor& top = open.back();
+        if (top.next == top.claimed) {
             open.pop_back();
             continue;
         }
+        if (top.next == top.items->GetSize())
+            GrowForNext(*top.items, top.claimed);
         CMenuBarItem& item = (*top.items)[top.next++];
+        --unread;
         archive >> item.m_strText >> item.m_strUrl >> item.m_strTarget >> item.m_strIcon >> item.m_strLinkText;
-        LoadCount(archive, item.m_children);
-        if (!item.m_children.IsEmpty())
-            open.push_back({&item.m_children, 0});
+        if (const INT_PTR claimed = LoadCount(archive, item.m_children, unread))
+            open.push_back({&item.m_children, 0, claimed});
     }
 }
 

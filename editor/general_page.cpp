@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -331,15 +332,25 @@ void CGeneralPage::OnCopy()
 
 void CGeneralPage::OnPaste()
 {
+    const auto tell = [this](const char* name, const char* text) {
+        QMessageBox message(QMessageBox::Warning, QStringLiteral("Halyard"), QString::fromUtf8(text), QMessageBox::Ok,
+                            window());
+        message.setObjectName(QString::fromUtf8(name));
+        message.exec();
+    };
+    const char* const unreadable = "The clipboard holds no readable menu data.";
     CMenuBarItemArray pasted;
     try {
         if (!PasteMenuFromClipboard(pasted))
             return;
     } catch (const CArchiveException&) {
-        QMessageBox message(QMessageBox::Warning, QStringLiteral("Halyard"),
-                            QStringLiteral("The clipboard holds no readable menu data."), QMessageBox::Ok, window());
-        message.setObjectName(QStringLiteral("unreadableMenuData"));
-        message.exec();
+        tell("unreadableMenuData", unreadable);
+        return;
+    } catch (const std::bad_alloc&) {
+        tell("unreadableMenuData", unreadable);
+        return;
+    } catch (const ClipboardNoAnswer&) {
+        tell("clipboardNoAnswer", "The clipboard did not deliver its data.");
         return;
     }
 
@@ -349,8 +360,17 @@ void CGeneralPage::OnPaste()
     if (target == nullptr)
         target = m_tree->topLevelItem(0);
     QTreeWidgetItem* parent = target != nullptr ? target : TopLevel();
-    for (INT_PTR i = 0; i < pasted.GetSize(); ++i)
-        InsertItem(parent, parent->childCount(), pasted[i], kPageImage);
+    const int before = parent->childCount();
+    try {
+        for (INT_PTR i = 0; i < pasted.GetSize(); ++i)
+            InsertItem(parent, parent->childCount(), pasted[i], kPageImage);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out part of the way: the tree goes back to what it was.
+        while (parent->childCount() > before)
+            delete parent->takeChild(parent->childCount() - 1);
+        tell("unreadableMenuData", unreadable);
+        return;
+    }
     if (target != nullptr)
         target->setExpanded(true);
     Changed();

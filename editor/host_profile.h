@@ -13,8 +13,9 @@
 namespace halyard::editor {
 
 // The store, opened for reading and, with writable, for writing as well;
-// null when the host has named no organization or application, or when the
-// store cannot be read (or written).
+// null when the host has named no organization or application, when the
+// store cannot be read (or written), or when its file is anything but a
+// regular file or missing (a link, a FIFO): then nothing there is touched.
 std::unique_ptr<QSettings> OpenHostProfile(bool writable = true);
 
 // The host library's profile functions: a text value in a section, or

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -17,7 +18,34 @@ const QMimeData* ClipboardData()
     return clipboard != nullptr ? clipboard->mimeData() : nullptr;
 }
 
+ClipboardReply ReadApplicationClipboard()
+{
+    ClipboardReply reply;
+    QElapsedTimer timer;
+    timer.start();
+    const QMimeData* data = ClipboardData();
+    reply.offered = data != nullptr && data->hasFormat(MenuDataFormat());
+    if (reply.offered)
+        reply.bytes = data->data(MenuDataFormat());
+    reply.waitedMs = timer.elapsed();
+    return reply;
+}
+
+ClipboardReader s_reader = ReadApplicationClipboard;
+
 } // namespace
+
+ClipboardReader SetClipboardReader(ClipboardReader reader)
+{
+    const ClipboardReader previous = s_reader;
+    s_reader = reader != nullptr ? reader : ReadApplicationClipboard;
+    return previous;
+}
+
+bool OwnerNeverAnswered(const ClipboardReply& reply)
+{
+    return reply.bytes.isEmpty() && reply.waitedMs >= kUnansweredAfterMs;
+}
 
 QString MenuDataFormat()
 {
@@ -58,10 +86,12 @@ BOOL CopyMenuToClipboard(CMenuBarItemArray& items)
 
 BOOL PasteMenuFromClipboard(CMenuBarItemArray& items)
 {
-    const QMimeData* data = ClipboardData();
-    if (data == nullptr || !data->hasFormat(MenuDataFormat()))
+    const ClipboardReply reply = s_reader();
+    if (OwnerNeverAnswered(reply))
+        throw ClipboardNoAnswer{};
+    if (!reply.offered)
         return FALSE;
-    DecodeMenuItems(data->data(MenuDataFormat()), items);
+    DecodeMenuItems(reply.bytes, items);
     return items.IsEmpty() ? FALSE : TRUE;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 class CGeneralPage;
 
@@ -23,11 +24,34 @@ QByteArray EncodeMenuItems(CMenuBarItemArray& items);
 // raises CArchiveException and leaves items as they were.
 void DecodeMenuItems(const QByteArray& bytes, CMenuBarItemArray& items);
 
+// What one request of the clipboard for the menu data brought back.
+struct ClipboardReply {
+    bool offered = false; // the clipboard lists the menu format
+    QByteArray bytes;     // what its owner sent, when offered
+    qint64 waitedMs = 0;  // how long asking for the formats and the bytes took
+};
+
+// How the reply is fetched: from the application's clipboard unless
+// replaced. Answers the reader it replaces; null restores the default.
+using ClipboardReader = ClipboardReply (*)();
+ClipboardReader SetClipboardReader(ClipboardReader reader);
+
+// The clipboard's owner never sent its list of formats or the menu data:
+// the platform gave up waiting (Qt on X11 answers no formats, or empty
+// data, after 5 s), which is told apart from an empty clipboard or empty
+// data by the time the requests took.
+constexpr qint64 kUnansweredAfterMs = 4000;
+bool OwnerNeverAnswered(const ClipboardReply& reply);
+
+// Raised by PasteMenuFromClipboard when the owner never answered.
+struct ClipboardNoAnswer {};
+
 // Puts the items on the clipboard, replacing what it held; answers TRUE.
 BOOL CopyMenuToClipboard(CMenuBarItemArray& items);
 // Fills the empty array from the clipboard when it holds menu data; answers
 // TRUE when the array then holds at least one item. An unreadable payload
-// raises CArchiveException, with items untouched.
+// raises CArchiveException (std::bad_alloc when memory runs out), an owner
+// that never answers ClipboardNoAnswer, with items untouched.
 BOOL PasteMenuFromClipboard(CMenuBarItemArray& items);
 // Whether the clipboard holds data of the menu format at this moment.
 bool ClipboardHoldsMenuData();

@@ -5,11 +5,13 @@
 #include "editor/host_profile.h"
 #include "editor/link_kind.h"
 #include "editor/page_tree_images.h"
+#include "editor/property_sheet.h"
 #include "editor/qt_text.h"
 #include "editor/site_pages.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 
@@ -188,6 +190,16 @@ void CSelectPageDialog::OnInitDialog()
     if (!wanted.IsEmpty())
         found = SameTextNoCase(wanted.View(), u"Web Site") ? m_pRoot : nullptr;
     FillTree(m_pRoot, wanted, found);
+    if (m_nSiteDepth > kDeepestEditableLevel) {
+        QMessageBox message(QMessageBox::Warning, QStringLiteral("Halyard"),
+                            QStringLiteral("This site nests its pages %1 levels deep; the page picker shows pages of "
+                                           "at most %2 levels.")
+                                .arg(m_nSiteDepth)
+                                .arg(kDeepestEditableLevel),
+                            QMessageBox::Ok, parentWidget());
+        message.setObjectName(QStringLiteral("siteTooDeep"));
+        message.exec();
+    }
     m_tree.addTopLevelItem(m_pRoot);
     m_pRoot->setExpanded(true);
 
@@ -221,7 +233,9 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root, const CString& wanted, Q
     const CSiteXml& site = *m_pSiteStructure;
     const CString nameKey(u"name");
     // The reader's child walk without a stack: down into folders and pages,
-    // past every other element and all that is inside it.
+    // past every other element and all that is inside it. Items go no
+    // deeper than the tree can lay out (Qt's layout recurses per level);
+    // the walk goes on below them only to learn the site's depth.
     CSiteNode* const top = &m_pSiteStructure->m_root;
     CSiteNode* node = top;
     QTreeWidgetItem* item = root;
@@ -231,16 +245,19 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root, const CString& wanted, Q
         if (next != nullptr) {
             const bool folder = IsElement(*next, u"folder");
             if (folder || IsElement(*next, u"page")) {
-                auto* child = new CPageItem(next, &m_imageList[folder ? kFolderImage : kPageImage]);
-                const CString name = next->GetAttribute(nameKey);
-                child->setText(0, ToQString(name));
-                if (found == nullptr && !wanted.IsEmpty() && SameTextNoCase(name.View(), wanted.View()))
-                    found = child;
-                item->addChild(child);
-                item = child;
+                m_nSiteDepth = std::max(m_nSiteDepth, ++depth);
+                if (depth <= kDeepestEditableLevel) {
+                    auto* child = new CPageItem(next, &m_imageList[folder ? kFolderImage : kPageImage]);
+                    const CString name = next->GetAttribute(nameKey);
+                    child->setText(0, ToQString(name));
+                    if (found == nullptr && !wanted.IsEmpty() && SameTextNoCase(name.View(), wanted.View()))
+                        found = child;
+                    item->addChild(child);
+                    item = child;
+                    m_nTreeDepth = std::max(m_nTreeDepth, depth);
+                }
                 node = next;
                 next = site.GetFirstChild(node);
-                m_nTreeDepth = std::max(m_nTreeDepth, ++depth);
             } else {
                 next = site.GetNextChild(node);
             }
@@ -249,8 +266,8 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root, const CString& wanted, Q
         if (node == top || node->m_pParent == nullptr)
             return;
         node = node->m_pParent;
-        item = item->parent();
-        --depth;
+        if (depth-- <= kDeepestEditableLevel)
+            item = item->parent();
         next = site.GetNextChild(node);
     }
 }

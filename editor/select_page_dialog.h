@@ -75,6 +75,9 @@ private:
     // apart without recursion.
     int m_nTreeDepth = 0;
     static constexpr int kDeepTree = 1000;
+    // Levels of folders and pages in the site; items deeper than the
+    // editor's deepest level are not made, and the dialog says so.
+    int m_nSiteDepth = 0;
     bool m_bInitialized = false;
     // Expansions made by the dialog itself are not the user's.
     bool m_bQuiet = false;

@@ -87,7 +87,9 @@ private:
 
 // The library's array template. Elements live in one block of storage;
 // GetCapacity tells how much of it is allocated, so that the growth rule
-// can be observed.
+// can be observed. Without a set step the array grows by an eighth of its
+// size, at least 4 elements: geometric growth, so that adding a million
+// elements one at a time moves each of them only a few times.
 template <class TYPE>
 class CArray {
 public:
@@ -110,7 +112,7 @@ public:
     const TYPE* GetData() const { return m_pData; }
 
     // growBy below 0 keeps the current step; a step of 0 means "not set":
-    // one eighth of the size, clamped to 4..1024, is used then.
+    // one eighth of the size, at least 4, is used then.
     void SetSize(INT_PTR newSize, INT_PTR growBy = -1);
     void RemoveAll() { SetSize(0); }
 
@@ -168,7 +170,7 @@ void CArray<TYPE>::SetSize(INT_PTR newSize, INT_PTR growBy)
     INT_PTR step = m_nGrowBy;
     if (step == 0) {
         step = m_nSize / 8;
-        step = step < 4 ? 4 : (step > 1024 ? 1024 : step);
+        step = step < 4 ? 4 : step;
     }
     const INT_PTR newMax = newSize > m_nMaxSize + step ? newSize : m_nMaxSize + step;
     TYPE* newData = static_cast<TYPE*>(::operator new(sizeof(TYPE) * static_cast<size_t>(newMax)));

@@ -7,6 +7,10 @@
 #include "platform/cstring.h"
 #include "platform/gdi.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 class CDC {
 public:
     explicit CDC(HDC dc) : m_hDC(dc) {}
@@ -47,9 +51,11 @@ public:
         ::SetBkColor(m_hDC, colour);
         ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
     }
+    // Sums are taken in 64 bits and held within the coordinate range, so
+    // that extreme sizes cannot overflow.
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour)
     {
-        const RECT rect{x, y, x + cx, y + cy};
+        const RECT rect{x, y, Coordinate(std::int64_t{x} + cx), Coordinate(std::int64_t{y} + cy)};
         FillSolidRect(&rect, colour);
     }
 
@@ -57,15 +63,35 @@ public:
     // the first colour, right and bottom edges in the second.
     void Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight)
     {
-        Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+        DrawFrameEdges(rect->left, rect->top, std::int64_t{rect->right} - rect->left,
+                   std::int64_t{rect->bottom} - rect->top, topLeft, bottomRight);
     }
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight)
     {
-        FillSolidRect(x, y, cx - 1, 1, topLeft);
-        FillSolidRect(x, y, 1, cy - 1, topLeft);
-        FillSolidRect(x + cx, y, -1, cy, bottomRight);
-        FillSolidRect(x, y + cy, cx, -1, bottomRight);
+        DrawFrameEdges(x, y, std::int64_t{cx}, std::int64_t{cy}, topLeft, bottomRight);
     }
 
     HDC m_hDC;
+
+private:
+    static LONG Coordinate(std::int64_t value)
+    {
+        return static_cast<LONG>(
+            std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+    }
+    // The edges' rectangles in 64 bits: a width or height of a rectangle
+    // spanning the whole coordinate range does not fit in an int.
+    void DrawFrameEdges(LONG x, LONG y, std::int64_t cx, std::int64_t cy, COLORREF topLeft, COLORREF bottomRight)
+    {
+        const std::int64_t right = std::int64_t{x} + cx;
+        const std::int64_t bottom = std::int64_t{y} + cy;
+        const auto fill = [&](std::int64_t left, std::int64_t top, std::int64_t r, std::int64_t b, COLORREF colour) {
+            const RECT edge{Coordinate(left), Coordinate(top), Coordinate(r), Coordinate(b)};
+            FillSolidRect(&edge, colour);
+        };
+        fill(x, y, right - 1, std::int64_t{y} + 1, topLeft);
+        fill(x, y, std::int64_t{x} + 1, bottom - 1, topLeft);
+        fill(right, y, right - 1, bottom, bottomRight);
+        fill(x, bottom, right, bottom - 1, bottomRight);
+    }
 };

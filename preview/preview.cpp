@@ -131,11 +131,27 @@ void CSitoraExtension::Draw(HDC hdc, const RECT* rect)
         x += width;
     }
 
-    // The border goes over the background and over any item that reaches it.
-    for (Length inset = 0; inset < border; ++inset) {
+    // The border goes over the background and over any item that reaches it:
+    // one frame per pixel of its width, each one inset further. Only the
+    // frames that can reach the rectangle are drawn: one whose inset is at
+    // least the rectangle's width and height has its top row below it and
+    // its left and right columns beside it, so only its bottom row, when
+    // that lies inside, still shows. A border wider than the rectangle so
+    // costs no more frames than the rectangle has pixels across and down.
+    const Length width = Length{r.right} - r.left;
+    const Length height = Length{r.bottom} - r.top;
+    const auto frame = [&](Length inset) {
         const RECT outline = Box(r.left + inset, r.top + inset, r.right - inset, barBottom - inset);
         dc->Draw3dRect(&outline, m_clrBorder, m_clrBorder);
-    }
+    };
+    const Length nearEnd = std::clamp<Length>(std::max(width, height), 0, border);
+    for (Length inset = 0; inset < nearEnd; ++inset)
+        frame(inset);
+    // The frames whose bottom row, barBottom - inset - 1, lies in the rectangle.
+    const Length bottomRowsFrom = std::max(nearEnd, barBottom - r.bottom);
+    const Length bottomRowsTo = std::min(border, barBottom - r.top);
+    for (Length inset = bottomRowsFrom; inset < bottomRowsTo; ++inset)
+        frame(inset);
 
     dc->SelectObject(previousFont);
     dc->SetBkMode(previousMode);

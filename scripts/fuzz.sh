@@ -3,8 +3,9 @@
 # seed corpus in fuzz/corpus and the inputs that once failed in
 # fuzz/regressions. New inputs go to <build>/fuzz-corpus, failures to
 # <build>/fuzz-crashes; copy a failure into fuzz/regressions/<target>/ once
-# it is mended, so that every test run replays it. FUZZ_TARGETS, a list of
-# target names, runs only those.
+# it is mended, so that every test run replays it. Inputs reach 128 KB, so
+# that damage whose cost grows faster than its size shows. FUZZ_TARGETS, a
+# list of target names, runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sanitize}
@@ -22,7 +23,7 @@ for target in "$build"/fuzz/fuzz_*; do
   mkdir -p "$build/fuzz-corpus/$name" "$build/fuzz-crashes/$name"
   inputs=("$build/fuzz-corpus/$name" "fuzz/corpus/$name")
   [ -d "fuzz/regressions/$name" ] && inputs+=("fuzz/regressions/$name")
-  options=(-max_total_time="$seconds" -artifact_prefix="$build/fuzz-crashes/$name/" -print_final_stats=1)
+  options=(-max_total_time="$seconds" -max_len=131072 -artifact_prefix="$build/fuzz-crashes/$name/" -print_final_stats=1)
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
   "$target" "${options[@]}" "${inputs[@]}" > "$build/fuzz-$name.log" 2>&1 &
   pids+=("$!:$name")

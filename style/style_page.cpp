@@ -16,6 +16,18 @@
 
 namespace {
 
+// A list's selection index. A stored value that names no entry shows no
+// selection and is kept as it was, unless the designer picks an entry.
+void ExchangeListIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    if (pDX->m_bSaveAndValidate) {
+        const auto* combo = pDX->m_pDlgWnd->findChild<QComboBox*>(QString::number(nIDC));
+        if (combo != nullptr && combo->currentIndex() < 0)
+            return;
+    }
+    DDX_CBIndex(pDX, nIDC, index);
+}
+
 // The fixed entries of the template's lists.
 struct ListEntries {
     int nID;
@@ -124,7 +136,7 @@ void CStylePage::DoDataExchange(CDataExchange* pDX)
 {
     // The spins, pickers and lists are bound when the page is built; here
     // the values move, in the template's exchange order.
-    DDX_CBIndex(pDX, 5044, m_nAnimation);
+    ExchangeListIndex(pDX, 5044, m_nAnimation);
     DDX_Text(pDX, 162, m_rcPadding.bottom);
     DDX_Text(pDX, 720, m_rcPadding.left);
     DDX_Text(pDX, 169, m_rcPadding.right);
@@ -140,12 +152,12 @@ void CStylePage::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, 5049, m_bUnderline);
     DDX_Check(pDX, 5052, m_bSubUnderline);
     DDX_Text(pDX, 730, m_nBorderRadius);
-    DDX_CBIndex(pDX, 5045, m_nTextAlign);
+    ExchangeListIndex(pDX, 5045, m_nTextAlign);
     DDX_Text(pDX, 172, m_nBreakpoint);
-    DDX_CBIndex(pDX, 5053, m_nSubTextAlign);
+    ExchangeListIndex(pDX, 5053, m_nSubTextAlign);
     DDX_Text(pDX, 733, m_nBorderWidth);
     DDX_Text(pDX, 173, m_nIconOffset);
-    DDX_CBIndex(pDX, 158, m_nEvent);
+    ExchangeListIndex(pDX, 158, m_nEvent);
     ExchangePickerColor(pDX, 156, m_clrBorder);
     ExchangePickerColor(pDX, 155, m_clrBackground);
     ExchangePickerColor(pDX, 152, m_clrText);

@@ -1,6 +1,10 @@
 // Damaged or hostile records must fail with the archive's end-of-file error
 // without first allocating for what they claim.
 #include "core/sitora_extension.h"
+#include "core/menu_bar_item.h"
+#include "support/allocation_watch.h"
+#include "support/memory_limit.h"
+#include "support/nested_counts.h"
 #include "support/record_bytes.h"
 #include "support/sanitizer.h"
 
@@ -13,41 +17,13 @@
 #include <new>
 #include <string>
 
-namespace {
-std::atomic<size_t> g_largestAllocation{0};
-std::atomic<size_t> g_allocationCount{0};
-} // namespace
+using halyard::test::g_allocatedBytes;
+using halyard::test::g_allocationCount;
+using halyard::test::g_largestAllocation;
 
-// Records the largest single allocation the test binary makes. Under
-// AddressSanitizer its own allocator watches memory, and replacing operator
-// new there would confuse it, so the sizes are only checked without it.
-#ifndef HALYARD_UNDER_ASAN
-void* operator new(size_t size)
-{
-    g_allocationCount.fetch_add(1);
-    size_t seen = g_largestAllocation.load();
-    while (size > seen && !g_largestAllocation.compare_exchange_weak(seen, size)) {
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
-constexpr size_t kLargestAllowed = 64u * 1024;
-constexpr bool kCountsAllocations = true;
-#else
-constexpr size_t kLargestAllowed = SIZE_MAX;
-constexpr bool kCountsAllocations = false;
-#endif
+// Single allocations are checked only where the test program counts them.
+constexpr size_t kLargestAllowed = halyard::test::kWatchesAllocations ? 64u * 1024 : SIZE_MAX;
+constexpr bool kCountsAllocations = halyard::test::kWatchesAllocations;
 
 using halyard::test::Bytes;
 using halyard::test::LoadObject;
@@ -144,4 +120,69 @@ TEST(HostileRecord, DestroyingATreeAllocatesNothing)
     if (kCountsAllocations) {
         EXPECT_EQ(g_allocationCount.load(), before);
     }
+}
+
+namespace {
+
+// Loads the payload as the clipboard does (an item array alone) and as a
+// record does (the version first): 0 when both end with end-of-file, 1
+// when memory ran out, 2 when something loaded.
+int LoadNestedCounts(const Bytes& payload)
+{
+    try {
+        CMemFile file(payload.data(), payload.size());
+        CArchive archive(&file, CArchive::load);
+        CMenuBarItemArray items;
+        SerializeItemArray(archive, items);
+        return 2;
+    } catch (const CArchiveException&) {
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+    try {
+        Bytes record = RecordWriter().Dword(100).Get();
+        record.insert(record.end(), payload.begin(), payload.end());
+        CSitoraExtension object;
+        LoadObject(object, record);
+        return 2;
+    } catch (const CArchiveException&) {
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+} // namespace
+
+// Every level of nested items claims as many as the bytes after it could
+// hold; checked one count at a time, each level could allocate for a
+// seventh of the rest, gigabytes in all. One budget across the levels
+// keeps the whole load within the items the payload could store.
+TEST(HostileRecord, NestedCountsShareOneBudget)
+{
+    for (const size_t size : {size_t{56} * 1024, size_t{112} * 1024}) {
+        SCOPED_TRACE(size);
+        const Bytes payload = halyard::test::NestedCountPayload(size);
+        ASSERT_EQ(payload.size(), size);
+        const size_t before = g_allocatedBytes.load();
+        EXPECT_EQ(LoadNestedCounts(payload), 0);
+        if (kCountsAllocations) {
+            // Within ten times the payload for both loads together, beside
+            // the object's own defaults.
+            const size_t bound = 10 * size + (1u << 20);
+            EXPECT_LE(g_allocatedBytes.load() - before, bound);
+        }
+    }
+}
+
+// The same payloads in a child allowed 64 MB more address space: loading
+// ends with the end-of-file error, not with memory running out.
+TEST(HostileRecord, NestedCountsLoadUnderAMemoryLimit)
+{
+#ifdef HALYARD_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space; an address-space limit means nothing there";
+#else
+    const Bytes payload = halyard::test::NestedCountPayload(112 * 1024);
+    EXPECT_EQ(halyard::test::RunWithMemoryHeadroom(64u << 20, [&] { return LoadNestedCounts(payload); }), 0);
+#endif
 }

@@ -5,6 +5,8 @@
 #include "editor/menu_clipboard.h"
 #include "editor/menu_sheet_helpers.h"
 #include "editor/tree_images.h"
+#include "support/allocation_watch.h"
+#include "support/nested_counts.h"
 #include "support/record_bytes.h"
 #include "support/widget_test.h"
 
@@ -59,6 +61,29 @@ std::pair<std::string, std::string> ClipboardItems()
     CMenuBarItemArray items;
     DecodeMenuItems(QGuiApplication::clipboard()->mimeData()->data(MenuDataFormat()), items);
     return {Outline(items, false), items.IsEmpty() ? "" : Fields(items[items.GetUpperBound()])};
+}
+
+QByteArray AsQBytes(const Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// What Paste told, by the box's object name and text, or empty when no box
+// came up.
+std::string PasteAndListen(CGeneralPage& page)
+{
+    std::string told;
+    ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
+        told = "unreadableMenuData: " + static_cast<QMessageBox*>(box)->text().toStdString();
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    ModalStep silent(QStringLiteral("clipboardNoAnswer"), [&](QWidget* box) {
+        told = "clipboardNoAnswer: " + static_cast<QMessageBox*>(box)->text().toStdString();
+        halyard::test::SaveGrab(box, "menu_clipboard_no_answer");
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    page.OnPaste();
+    return told;
 }
 
 const char kDefaultLinks[] = "Web Design,Hosting,Current projects,Older project,Under development,History,Executives";
@@ -242,6 +267,122 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
         EXPECT_EQ(Outline(page), before);
         EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
     }
+}
+
+// A reply of the clipboard as a test sets it: the menu format offered, no
+// bytes, and the request took as long as given.
+qint64 g_replyWaitedMs = 0;
+bool g_replyOffered = true;
+ClipboardReply EmptyReplyAfterWait()
+{
+    ClipboardReply reply;
+    reply.offered = g_replyOffered;
+    reply.waitedMs = g_replyWaitedMs;
+    return reply;
+}
+
+// Qt on X11 gives up on an owner that never sends the data after 5 s and
+// answers empty data, as for an empty payload: the time the request took
+// tells them apart.
+TEST_F(MenuClipboardTest, AnOwnerThatNeverAnswersIsNotCalledUnreadable)
+{
+    struct Case {
+        bool offered; // the menu format among the formats that came
+        qint64 waitedMs;
+        const char* told;
+    };
+    const Case cases[] = {
+        {true, 5003, "clipboardNoAnswer: The clipboard did not deliver its data."},
+        {true, kUnansweredAfterMs, "clipboardNoAnswer: The clipboard did not deliver its data."},
+        {true, kUnansweredAfterMs - 1, "unreadableMenuData: The clipboard holds no readable menu data."},
+        {true, 2, "unreadableMenuData: The clipboard holds no readable menu data."},
+        // Not even the list of formats came: the same silence.
+        {false, 5003, "clipboardNoAnswer: The clipboard did not deliver its data."},
+        {false, 2, ""},
+    };
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    const ClipboardReader previous = SetClipboardReader(EmptyReplyAfterWait);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offered) + " " + std::to_string(c.waitedMs));
+        g_replyOffered = c.offered;
+        g_replyWaitedMs = c.waitedMs;
+        EXPECT_EQ(PasteAndListen(page), c.told);
+        EXPECT_EQ(Outline(page), before);
+    }
+    SetClipboardReader(previous);
+
+    // Bytes that took long to come are read as they are.
+    ClipboardReply slow{true, FixtureBytes("clipboard_two_links.hex"), 6000};
+    EXPECT_FALSE(OwnerNeverAnswered(slow));
+}
+
+// With memory running out, a payload that claims more items than memory
+// holds, and the nested counts that once took gigabytes, end in the message
+// with the tree as it was.
+TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
+{
+    if (!halyard::test::kWatchesAllocations)
+        GTEST_SKIP() << "AddressSanitizer keeps its own allocator; no budget can be set there";
+    // 600,000 empty links in 4.2 MB: item storage beyond a 64 MB budget.
+    Bytes many = halyard::test::RecordWriter().Word(0xFFFF).Dword(600000).Get();
+    many.resize(many.size() + 600000 * 7, 0);
+    const QByteArray payloads[] = {AsQBytes(many), AsQBytes(halyard::test::NestedCountPayload(112 * 1024))};
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    const int records = CMenuTreeItem::RecordsAlive();
+    for (const QByteArray& payload : payloads) {
+        SCOPED_TRACE(payload.size());
+        PutOnClipboard(payload);
+        std::string told;
+        ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
+            told = static_cast<QMessageBox*>(box)->text().toStdString();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        {
+            const halyard::test::AllocationBudget budget(64u << 20);
+            page.OnPaste();
+        }
+        EXPECT_TRUE(step.Ran());
+        EXPECT_EQ(told, "The clipboard holds no readable menu data.");
+        EXPECT_EQ(Outline(page), before);
+        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+    }
+}
+
+// Memory running out while the pasted links go into the tree: those put
+// in already come out again, and the box says so.
+TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
+{
+    if (!halyard::test::kWatchesAllocations)
+        GTEST_SKIP() << "AddressSanitizer keeps its own allocator; no allocation can be made to fail there";
+    CMenuBarItemArray links;
+    for (int i = 0; i < 100; ++i)
+        links.Add(Link(u"News", u"./news.html", u"", u"", u""));
+    PutOnClipboard(EncodeMenuItems(links));
+    // What reading the clipboard takes; the insertion's allocations follow.
+    size_t reading = halyard::test::g_allocationCount.load();
+    {
+        CMenuBarItemArray scratch;
+        ASSERT_TRUE(PasteMenuFromClipboard(scratch));
+    }
+    reading = halyard::test::g_allocationCount.load() - reading;
+
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    const int records = CMenuTreeItem::RecordsAlive();
+    std::string told;
+    ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
+        told = static_cast<QMessageBox*>(box)->text().toStdString();
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    {
+        const halyard::test::FailingAllocation failing(reading + 100);
+        page.OnPaste();
+    }
+    EXPECT_EQ(told, "The clipboard holds no readable menu data.");
+    EXPECT_EQ(Outline(page), before);
+    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The walks over the site structure: the page being edited, a page by its
 // name, a page's bookmarks, on any depth.
 #include "editor/site_pages.h"
+#include "editor/property_sheet.h"
 #include "editor/select_page_dialog.h"
 #include "tests/editor/dialog_fixture.h"
 
@@ -69,19 +70,23 @@ TEST(SitePages, DeeplyNestedSite)
     EXPECT_EQ(NameOf(FindCurrentPage(site.get())), "last");
     EXPECT_EQ(NameOf(FindPageByName(site.get(), CString(u"LAST"))), "last");
 
+    // The picker shows the levels the tree can lay out, and says so.
     halyard::test::TempSettings settings;
     CSelectPageDialog dialog;
     dialog.m_pSiteStructure = site.get();
     dialog.m_strCurrentPage = u"nothing of that name";
+    halyard::test::ModalStep tooDeep(QStringLiteral("siteTooDeep"),
+                                     [](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
     dialog.show();
+    EXPECT_TRUE(tooDeep.Ran());
     QTreeWidgetItem* item = dialog.m_tree.topLevelItem(0);
     int levels = 0;
     while (item->childCount() == 1) {
         item = item->child(0);
         ++levels;
     }
-    EXPECT_EQ(levels, depth + 1);
-    EXPECT_EQ(Utf8(item->text(0)), "last");
+    EXPECT_EQ(levels, kDeepestEditableLevel);
+    EXPECT_EQ(Utf8(item->text(0)), "p");
     dialog.close();
 }
 

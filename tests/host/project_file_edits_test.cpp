@@ -228,9 +228,10 @@ TEST_F(ProjectFileEdits, ARecordDeeperThanTheMemoryEndsWithAMessage)
 #ifdef HALYARD_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
 #else
-    // A million items, each the only child of the one above: loading takes
-    // about 1 GB, more than the limit allows; the program starts in much less.
-    constexpr size_t kLevels = 1000000;
+    // Three million items, each the only child of the one above: loading
+    // takes about 600 MB, more than the limit allows; the program starts in
+    // much less.
+    constexpr size_t kLevels = 3000000;
     const Bytes emptyStrings = {0, 0, 0, 0, 0};
     Bytes menu = {0x01, 0x00};
     menu.reserve(kLevels * 7 + 2);

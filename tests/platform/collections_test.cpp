@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CArray, GrowthStepIsAnEighthClampedToFourAndTo1024)
+TEST(CArray, GrowthStepIsAnEighthOfTheSizeAndAtLeastFour)
 {
     CArray<int> small;
     small.SetSize(9);
@@ -14,7 +14,7 @@ TEST(CArray, GrowthStepIsAnEighthClampedToFourAndTo1024)
     large.SetSize(16000);
     ASSERT_EQ(large.GetCapacity(), 16000);
     large.Add(1);
-    EXPECT_EQ(large.GetCapacity(), 17024); // 16000 / 8 = 2000, clamped down to 1024
+    EXPECT_EQ(large.GetCapacity(), 18000); // 16000 / 8 = 2000: no upper bound, so growth stays geometric
 
     CArray<int> middle;
     middle.SetSize(800);
@@ -24,6 +24,18 @@ TEST(CArray, GrowthStepIsAnEighthClampedToFourAndTo1024)
     CArray<int> empty;
     empty.Add(1);
     EXPECT_EQ(empty.GetCapacity(), 4);
+
+    // A million elements added one at a time: few regrowths, each by an
+    // eighth, so every element is moved a bounded number of times.
+    CArray<int> many;
+    int regrowths = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const INT_PTR capacity = many.GetCapacity();
+        many.Add(i);
+        regrowths += many.GetCapacity() != capacity ? 1 : 0;
+    }
+    EXPECT_LT(regrowths, 120);
+    EXPECT_EQ(many[999999], 999999);
 }
 
 TEST(CArray, ShrinkingKeepsCapacityAndSizeZeroReleases)

@@ -406,13 +406,17 @@ TEST(StylePage, ExchangeCases)
              EXPECT_EQ(host.Control<QComboBox>(5046)->currentIndex(), -1);
          },
          nullptr},
-        {"list indices out of range come back as -1",
-         [](Settings& s) { s.nTextAlign = 3; s.nSubTextAlign = -5; s.nEvent = 2; s.nAnimation = 9; },
+        {"list values without an entry show none and come back unchanged",
+         [](Settings& s) { s.nTextAlign = 99; s.nSubTextAlign = 3; s.nEvent = 1234; s.nAnimation = -5; },
          [](PageHost& host) {
              for (int id : {5045, 5053, 158, 5044})
                  EXPECT_EQ(host.Control<QComboBox>(id)->currentIndex(), -1) << id;
          },
-         [](Settings& s) { s.nTextAlign = -1; s.nSubTextAlign = -1; s.nEvent = -1; s.nAnimation = -1; }},
+         nullptr},
+        {"a list value without an entry changes once an entry is picked",
+         [](Settings& s) { s.nTextAlign = 99; s.nEvent = 1234; },
+         [](PageHost& host) { host.Control<QComboBox>(5045)->setCurrentIndex(0); },
+         [](Settings& s) { s.nTextAlign = 0; }},
         {"the hidden animation list passes its value through",
          [](Settings& s) { s.nAnimation = 0; }, nullptr, nullptr},
         {"numbers outside the spins' ranges are taken as typed",
