@@ -39,6 +39,7 @@ case "${1:-}" in
       chromium           # the browser tests drive it headless
       nodejs
       xvfb xdotool xclip # `halyard edit` driven on a real X server by the tests
+      libx11-dev         # a clipboard owner that never answers, for the paste tests
       pandoc poppler-utils # the help manual: its text, then the checks of its PDF
     )
     ;;
