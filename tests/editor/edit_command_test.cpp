@@ -119,7 +119,10 @@ protected:
     int RunUnderX(const std::string& scenarioAndFiles)
     {
         const std::string script = std::string(HALYARD_FIXTURES) + "/editor/edit_under_x.sh";
-        const std::string command = "cd '" + m_dir.string() + "' && xvfb-run -a -e xvfb.err -s '-screen 0 1024x768x24' '" +
+        // The editor keeps its URL history and last folder in a settings
+        // folder of the test's own, never in the user's.
+        const std::string command = "cd '" + m_dir.string() + "' && mkdir -p config && XDG_CONFIG_HOME='" +
+                                    m_dir.string() + "/config' xvfb-run -a -e xvfb.err -s '-screen 0 1024x768x24' '" +
                                     script + "' '" HALYARD_BINARY_DIR "/bin/halyard' " + scenarioAndFiles +
                                     " >x.out 2>x.err";
         int status = -1;
