@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,7 +41,7 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_pButtons);
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpManual(); });
+    connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelpManual(this); });
 
     m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
     WatchStyleChanges(*m_pStyle, [this] { RequestPreview(); });
@@ -94,6 +95,16 @@ void CMenuPropertySheet::OnPageChanged(int index)
     }
     m_nCurrentPage = index;
     RefreshPreview();
+}
+
+void CMenuPropertySheet::keyPressEvent(QKeyEvent* event)
+{
+    // F1, which no control of the pages takes, is the Help button's key.
+    if (event->key() == Qt::Key_F1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        OpenHelpManual(this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CMenuPropertySheet::accept()

@@ -44,6 +44,9 @@ public:
     static constexpr int kGeneralPage = 0;
     static constexpr int kStylePage = 1;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnPageChanged(int index);
 

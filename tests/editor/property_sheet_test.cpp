@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -242,21 +243,38 @@ TEST_F(PropertySheetTest, TheLinkDialogSeesTheObjectsSiteStructure)
     }
 }
 
-TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
+// The test program is the module here, and no manual lies beside it: Help
+// and F1 on either page say which file is missing instead of nothing.
+TEST_F(PropertySheetTest, HelpAndF1OnEitherPageNameTheMissingManual)
 {
+    const QString manual = ManualPathFor(ModuleFilePath());
+    ASSERT_TRUE(manual.endsWith(QStringLiteral("/bin/halyard_tests.pdf"))) << manual.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(manual));
     halyard::test::OpenerRequests catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
-    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
-        SheetButton(sheet, QDialogButtonBox::Help)->click();
+    QStringList messages;
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        const auto press = [&](const std::function<void()>& help) {
+            ModalStep message(QStringLiteral("manualProblem"), [&](QWidget* box) {
+                messages << static_cast<QMessageBox*>(box)->text();
+                static_cast<QMessageBox*>(box)->accept();
+            });
+            help();
+            EXPECT_TRUE(message.Ran());
+        };
+        press([&] { SheetButton(sheet, QDialogButtonBox::Help)->click(); });
+        press([&] { QTest::keyClick(sheet->General().m_tree, Qt::Key_F1); });
         sheet->Pages()->setCurrentIndex(1);
-        SheetButton(sheet, QDialogButtonBox::Help)->click();
+        press([&] { SheetButton(sheet, QDialogButtonBox::Help)->click(); });
+        press([&] { QTest::keyClick(sheet->Pages()->currentWidget(), Qt::Key_F1); });
         EXPECT_TRUE(sheet->isVisible()) << "Help leaves the sheet open";
         sheet->reject();
     }));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    const QUrl manual = QUrl::fromLocalFile(ManualPathFor(ModuleFilePath()));
-    EXPECT_EQ(catcher.urls, (QList<QUrl>{manual, manual}));
-    EXPECT_TRUE(manual.toLocalFile().endsWith(QStringLiteral("/bin/halyard_tests.pdf"))) << manual.toString().toStdString();
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    ASSERT_EQ(messages.size(), 4);
+    for (const QString& text : messages)
+        EXPECT_EQ(text.toStdString(), "The manual cannot be opened: the file " + manual.toStdString() + " is missing.");
 }
 
 TEST(HelpManual, TheManualIsTheModulesFileWithItsExtensionReplaced)
