@@ -256,9 +256,9 @@ void CLinkDialog::UpdateOkButton()
 
 void CLinkDialog::UpdateTargetValue()
 {
-    // A value can be typed only for another window or frame, and never while
-    // the target does not apply (an e-mail address).
-    m_pTargetValue->setEnabled(m_pTargetChoice->isEnabled() && m_pTargetChoice->currentIndex() == 2);
+    // A value can be typed only for another window or frame; a stored link
+    // of any kind that names a frame shows that name open to change.
+    m_pTargetValue->setEnabled(m_pTargetChoice->currentIndex() == 2);
 }
 
 void CLinkDialog::ApplyView(const LinkKindView& view)
