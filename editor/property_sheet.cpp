@@ -3,6 +3,7 @@
 #include "core/sitora_extension.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
+#include "editor/screen_fit.h"
 #include "editor/style_preview.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
@@ -11,6 +12,8 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -28,7 +31,14 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     m_pStyle = new CStylePage(nullptr);
     m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
     m_pPages->addTab(m_pStyle, QStringLiteral("Style"));
-    layout->addWidget(m_pPages, 1);
+    // The pages scroll when the sheet is smaller than they are: on a small
+    // screen, or made smaller by the user; the buttons stay in view.
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setObjectName(QStringLiteral("pagesScroll"));
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setWidget(m_pPages);
+    layout->addWidget(m_pScroll, 1);
 
     m_pPreview = new CLivePreview(this);
     layout->addWidget(m_pPreview);
@@ -56,6 +66,16 @@ void CMenuPropertySheet::Start()
     m_pPages->setCurrentIndex(kGeneralPage);
     m_pGeneral->setFocus();
     RefreshPreview();
+    FitToItsScreen();
+}
+
+void CMenuPropertySheet::FitToItsScreen()
+{
+    // The pages at their own size, not the scroll area's guess.
+    const QSize pages = m_pPages->sizeHint() - m_pScroll->sizeHint();
+    const QSize natural = sizeHint() + pages.expandedTo(QSize(0, 0));
+    const QScreen* place = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    resize(halyard::editor::FitToScreen(natural, minimumSizeHint(), place->availableGeometry()));
 }
 
 void CMenuPropertySheet::RequestPreview()

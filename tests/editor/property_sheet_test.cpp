@@ -7,6 +7,7 @@
 #include "editor/live_preview.h"
 #include "editor/menu_sheet_helpers.h"
 #include "editor/property_sheet.h"
+#include "editor/screen_fit.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/window_handle.h"
 #include "support/program_test.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -275,6 +278,50 @@ TEST_F(PropertySheetTest, HelpAndF1OnEitherPageNameTheMissingManual)
     ASSERT_EQ(messages.size(), 4);
     for (const QString& text : messages)
         EXPECT_EQ(text.toStdString(), "The manual cannot be opened: the file " + manual.toStdString() + " is missing.");
+}
+
+// The sheet opens at its pages' size where the screen has room, and within
+// the screen where it has not: at pixel ratio 2 a 2560 x 1440 screen offers
+// 1280 x 720 (less a panel of 28).
+TEST(SheetOnItsScreen, OpensAtThePagesSizeAsFarAsTheScreenHasRoom)
+{
+    using halyard::editor::FitToScreen;
+    struct Case {
+        QSize natural;
+        QRect available;
+        QSize opened;
+    };
+    const QSize minimum(240, 180);
+    const Case cases[] = {
+        {{769, 717}, {0, 0, 1920, 1052}, {769, 717}},
+        {{769, 717}, {0, 28, 1280, 692}, {769, 644}},
+        {{769, 717}, {1280, 0, 640, 452}, {624, 404}},
+        {{769, 717}, {0, 0, 200, 150}, minimum},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitToScreen(c.natural, minimum, c.available), c.opened) << c.available.width() << "x" << c.available.height();
+}
+
+// Made smaller than it opens, the sheet keeps its buttons in view and its
+// pages scroll.
+TEST_F(PropertySheetTest, TheSheetCanBeMadeSmallerAndItsPagesThenScroll)
+{
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        const QSize opened = sheet->size();
+        EXPECT_LT(sheet->minimumSizeHint().height(), opened.height() / 2);
+        EXPECT_LT(sheet->minimumSizeHint().width(), opened.width() / 2);
+        sheet->Pages()->setCurrentIndex(1);
+        sheet->resize(480, 360);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(sheet->size(), QSize(480, 360));
+        auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("pagesScroll"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        QPushButton* ok = SheetButton(sheet, QDialogButtonBox::Ok);
+        EXPECT_TRUE(sheet->rect().contains(QRect(ok->mapTo(sheet, QPoint(0, 0)), ok->size())));
+        SaveGrab(sheet, "property_sheet_made_smaller");
+        sheet->reject();
+    }));
 }
 
 TEST(HelpManual, TheManualIsTheModulesFileWithItsExtensionReplaced)
