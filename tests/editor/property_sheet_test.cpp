@@ -2,6 +2,7 @@
 // pages, what OK writes back and what every other way out leaves alone,
 // Help, the live preview, and a menu built with the keyboard alone.
 #include "core/sitora_extension.h"
+#include "editor/caption_fit.h"
 #include "editor/general_page.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
@@ -429,6 +430,51 @@ TEST(LivePreview, TheStripShowsWhatDrawingEveryItemShows)
         EXPECT_EQ(shown, full);
         EXPECT_EQ(model.m_items.GetSize(), 60) << "the model keeps every item";
     }
+}
+
+TEST(LivePreview, CaptionsShareTheRoomTheShortOnesLeave)
+{
+    using halyard::editor::CaptionShares;
+    using Widths = std::vector<long long>;
+    EXPECT_EQ(CaptionShares({40, 60, 50}, 300), (Widths{40, 60, 50})) << "room for all";
+    EXPECT_EQ(CaptionShares({1400, 60, 50}, 300), (Widths{190, 60, 50})) << "the long one takes what is left";
+    EXPECT_EQ(CaptionShares({400, 60, 500}, 300), (Widths{120, 60, 120})) << "two long ones share it evenly";
+    EXPECT_EQ(CaptionShares({10, 20}, -5), (Widths{0, 0}));
+    EXPECT_EQ(CaptionShares({}, 100), Widths{});
+}
+
+// A 200-letter first header no longer pushes the others out of the strip:
+// it is shortened to what fits with an ellipsis, the others stay whole, and
+// the strip draws exactly those captions.
+TEST(LivePreview, ALongFirstHeaderIsShortenedSoThatEveryMainItemShows)
+{
+    CLivePreview preview;
+    preview.resize(600, 40);
+    CSitoraExtension& model = preview.Model();
+    const std::u16string longCaption(200, u'W');
+    model.m_items[0].m_strText = longCaption.c_str();
+    preview.Refresh();
+    const QImage shown = preview.Picture();
+    EXPECT_EQ(model.m_items[0].m_strText.GetLength(), 200) << "the model keeps the whole caption";
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    const RECT place{CLivePreview::kMargin, CLivePreview::kMargin, expected.width() - CLivePreview::kMargin,
+                     expected.height() - CLivePreview::kMargin};
+    HDC dc = halyard::platform::CreateDeviceContext(&expected, 96);
+    CSitoraExtension fitted;
+    CopyItemArray(fitted.m_items, model.m_items);
+    halyard::editor::ElideCaptionsToFit(fitted, place.right - place.left, dc);
+    const std::string first = fitted.m_items[0].m_strText.ToUtf8();
+    EXPECT_GT(first.size(), 6u);
+    EXPECT_LT(first.size(), 100u);
+    EXPECT_EQ(first.substr(first.size() - 3), "\u2026");
+    EXPECT_EQ(fitted.m_items[1].m_strText.ToUtf8() + " " + fitted.m_items[2].m_strText.ToUtf8(), "Projects About");
+    fitted.Draw(dc, &place);
+    halyard::platform::DeleteDeviceContext(dc);
+    EXPECT_EQ(shown, expected);
+    preview.show();
+    SaveGrab(&preview, "live_preview_long_first_header");
 }
 
 TEST_F(PropertySheetTest, AMenuNestedDeeperThanTheEditorShowsIsRefusedUntouched)
