@@ -312,12 +312,12 @@ TEST_F(PropertySheetTest, TheSheetCanBeMadeSmallerAndItsPagesThenScroll)
         EXPECT_LT(sheet->minimumSizeHint().height(), opened.height() / 2);
         EXPECT_LT(sheet->minimumSizeHint().width(), opened.width() / 2);
         sheet->Pages()->setCurrentIndex(1);
-        sheet->resize(480, 360);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        EXPECT_EQ(sheet->size(), QSize(480, 360));
         auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("pagesScroll"));
         ASSERT_NE(scroll, nullptr);
-        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        sheet->resize(480, 360);
+        // The window system answers the resize, and the scroll area follows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scroll->verticalScrollBar()->isVisible(); }));
+        EXPECT_EQ(sheet->size(), QSize(480, 360));
         QPushButton* ok = SheetButton(sheet, QDialogButtonBox::Ok);
         EXPECT_TRUE(sheet->rect().contains(QRect(ok->mapTo(sheet, QPoint(0, 0)), ok->size())));
         SaveGrab(sheet, "property_sheet_made_smaller");
