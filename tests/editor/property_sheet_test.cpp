@@ -313,7 +313,11 @@ TEST_F(PropertySheetTest, TheSheetCanBeMadeSmallerAndItsPagesThenScroll)
         EXPECT_LT(sheet->minimumSizeHint().width(), opened.width() / 2);
         sheet->Pages()->setCurrentIndex(1);
         auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("pagesScroll"));
-        ASSERT_NE(scroll, nullptr);
+        if (scroll == nullptr) {
+            ADD_FAILURE() << "the pages are in no scroll area";
+            sheet->reject();
+            return;
+        }
         sheet->resize(480, 360);
         // The window system answers the resize, and the scroll area follows.
         EXPECT_TRUE(QTest::qWaitFor([&] { return scroll->verticalScrollBar()->isVisible(); }));

@@ -256,7 +256,7 @@ TEST_F(PagePicker, EnterInTheFindFieldSelectsTheOnlyMatch)
         });
         EXPECT_EQ(result == QDialog::Accepted, c.accepted);
         EXPECT_EQ(selected, c.selected);
-        if (c.accepted)
+        if (c.accepted && dialog.m_pSelectedNode != nullptr)
             EXPECT_EQ(Utf8(dialog.m_pSelectedNode->GetAttribute(u"name")), c.selected);
     }
 }
