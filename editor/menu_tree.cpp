@@ -91,7 +91,8 @@ CMenuTree::CMenuTree(CMenuTreeListener& listener, QWidget* parent) : QTreeWidget
     setDragEnabled(false);
     setIconSize(QSize(16, 16));
     setUniformRowHeights(true);
-    // The selection keeps its colour while the focus is elsewhere.
+    // A focused tree keeps its selection colour while the window is
+    // inactive; without the focus it is drawn lighter (drawRow).
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <memory>
 
+// The object is only handed back, so its declaration is not needed.
+class CSitoraExtension;
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -29,8 +32,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", ::dlerror());
         return 1;
     }
-    auto create = reinterpret_cast<void* (*)()>(::dlsym(module, "CreateExtensionObject"));
-    auto destroy = reinterpret_cast<void (*)(void*)>(::dlsym(module, "DeleteExtensionObject"));
+    auto create = reinterpret_cast<CSitoraExtension* (*)()>(::dlsym(module, "CreateExtensionObject"));
+    auto destroy = reinterpret_cast<void (*)(CSitoraExtension*)>(::dlsym(module, "DeleteExtensionObject"));
     if (create == nullptr || destroy == nullptr)
         return 1;
     // The object measures its bar with the module's fonts, so the module
