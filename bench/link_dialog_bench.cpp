@@ -39,13 +39,7 @@ public:
         // The URL history is read from a store of the benchmark's own.
         QStandardPaths::setTestModeEnabled(true);
         m_site.Parse(m_text.c_str());
-        CSiteNode* folder = m_site.m_root.m_childNodes.GetHead();
-        while (folder->m_pNextSibling != nullptr)
-            folder = folder->m_pNextSibling;
-        CSiteNode* page = folder->m_childNodes.GetHead();
-        while (page->m_pNextSibling != nullptr)
-            page = page->m_pNextSibling;
-        m_strUrl = u"./" + page->GetAttribute(u"url");
+        m_strUrl = u"./" + LastPageOf(m_site)->GetAttribute(u"url");
     }
     std::size_t Bytes() const { return m_text.size() * sizeof(char16_t); }
 
