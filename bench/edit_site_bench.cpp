@@ -6,20 +6,18 @@
 // QXmlStreamReader reads the same text, keeping every element's name and
 // attribute names and values as texts in a tree of its own, and a plain QTabWidget with a tree of
 // the default menu is shown, painted once and closed.
+#include "bench/large_menu.h"
 #include "bench/site_text.h"
 #include "bench/workload.h"
 #include "core/sitora_extension.h"
 #include "editor/property_sheet.h"
-#include "editor/tree_images.h"
 #include "platform/qt/gui_application.h"
-#include "platform/qt/text_qt.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -94,21 +92,7 @@ public:
 
         CSitoraExtension defaults;
         QTabWidget window;
-        auto* tree = new QTreeWidget;
-        tree->setHeaderHidden(true);
-        const CMenuBarItemArray& items = defaults.m_items;
-        for (INT_PTR h = 0; h < items.GetSize(); ++h) {
-            auto* header = new QTreeWidgetItem(tree);
-            header->setText(0, platform::ToQString(items[h].m_strText));
-            header->setIcon(0, TreeImage(kFolderImage));
-            for (INT_PTR l = 0; l < items[h].m_children.GetSize(); ++l) {
-                auto* link = new QTreeWidgetItem(header);
-                link->setText(0, platform::ToQString(items[h].m_children[l].m_strText));
-                link->setIcon(0, TreeImage(kPageImage));
-            }
-            header->setExpanded(true);
-        }
-        window.addTab(tree, QStringLiteral("General"));
+        window.addTab(PlainMenuTree(defaults.m_items), QStringLiteral("General"));
         window.show();
         const QImage shown = window.grab().toImage();
         benchmark::DoNotOptimize(shown.constBits());
