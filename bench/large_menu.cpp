@@ -1,7 +1,11 @@
 #include "bench/large_menu.h"
 
 #include "core/icon_catalogue.h"
+#include "editor/tree_images.h"
 #include "platform/file.h"
+#include "platform/qt/text_qt.h"
+
+#include <QTreeWidget>
 
 #include <string>
 
@@ -64,6 +68,24 @@ std::vector<BYTE> StoredRecord(CSitoraExtension& extension)
         archive.Close();
     }
     return file.GetBytes();
+}
+
+QTreeWidget* PlainMenuTree(const CMenuBarItemArray& items)
+{
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    for (INT_PTR h = 0; h < items.GetSize(); ++h) {
+        auto* header = new QTreeWidgetItem(tree);
+        header->setText(0, platform::ToQString(items[h].m_strText));
+        header->setIcon(0, TreeImage(kFolderImage));
+        for (INT_PTR l = 0; l < items[h].m_children.GetSize(); ++l) {
+            auto* link = new QTreeWidgetItem(header);
+            link->setText(0, platform::ToQString(items[h].m_children[l].m_strText));
+            link->setIcon(0, TreeImage(kPageImage));
+        }
+        header->setExpanded(true);
+    }
+    return tree;
 }
 
 } // namespace halyard::bench

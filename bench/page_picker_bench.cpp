@@ -40,13 +40,7 @@ public:
     {
         halyard::platform::EnsureGuiApplication();
         m_site.Parse(m_text.c_str());
-        CSiteNode* folder = m_site.m_root.m_childNodes.GetHead();
-        while (folder->m_pNextSibling != nullptr)
-            folder = folder->m_pNextSibling;
-        CSiteNode* page = folder->m_childNodes.GetHead();
-        while (page->m_pNextSibling != nullptr)
-            page = page->m_pNextSibling;
-        m_strLastPage = page->GetAttribute(u"name");
+        m_strLastPage = LastPageOf(m_site)->GetAttribute(u"name");
     }
 
     void Run() override

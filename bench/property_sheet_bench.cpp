@@ -72,20 +72,7 @@ public:
     {
         QWidget window;
         auto* layout = new QHBoxLayout(&window);
-        auto* tree = new QTreeWidget(&window);
-        tree->setHeaderHidden(true);
-        const CMenuBarItemArray& items = m_extension.m_items;
-        for (INT_PTR h = 0; h < items.GetSize(); ++h) {
-            auto* header = new QTreeWidgetItem(tree);
-            header->setText(0, platform::ToQString(items[h].m_strText));
-            header->setIcon(0, TreeImage(kFolderImage));
-            for (INT_PTR l = 0; l < items[h].m_children.GetSize(); ++l) {
-                auto* link = new QTreeWidgetItem(header);
-                link->setText(0, platform::ToQString(items[h].m_children[l].m_strText));
-                link->setIcon(0, TreeImage(kPageImage));
-            }
-            header->setExpanded(true);
-        }
+        QTreeWidget* tree = PlainMenuTree(m_extension.m_items);
         auto* fonts = new QComboBox(&window);
         fonts->addItems(QFontDatabase::families());
         layout->addWidget(tree);

@@ -160,6 +160,12 @@ def figures(ms):
     picker, plain = "editor/select_page/10000", "editor/plain_tree/10000"
     add("Page picker on a site of 10 000 pages / a plain QTreeWidget of the same items", picker, plain,
         ratio(ms.get(picker), ms.get(plain)), "<= 2", lambda v: v <= 2)
+    dialog, plain = "editor/link_dialog/50000", "editor/plain_dialog/50000"
+    add("Link dialog on a link to the last of 50 000 pages / a plain QDialog that finds and shows the same page",
+        dialog, plain, ratio(ms.get(dialog), ms.get(plain)), "<= 1.5", lambda v: v <= 1.5)
+    edit, plain = "editor/edit_site/50000", "editor/plain_site_program/50000"
+    add("edit --site on 50 000 pages, after start-up / a plain Qt program reading and showing the same",
+        edit, plain, ratio(ms.get(edit), ms.get(plain)), "<= 1.5", lambda v: v <= 1.5)
     sheet, floor = "sheet/open/1100", "sheet/floor/1100"
     add("Property sheet on 100 headers of 10 links, Style page shown / a plain tree and font list",
         sheet, floor, ratio(ms.get(sheet), ms.get(floor)), "<= 2", lambda v: v <= 2)

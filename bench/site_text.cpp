@@ -1,5 +1,7 @@
 #include "bench/site_text.h"
 
+#include "core/site_xml.h"
+
 #include <iterator>
 
 namespace halyard::bench {
@@ -44,6 +46,17 @@ std::string MakeSiteText(int folders)
     }
     text += "</site>\r\n";
     return text;
+}
+
+CSiteNode* LastPageOf(CSiteXml& site)
+{
+    CSiteNode* folder = site.m_root.m_childNodes.GetHead();
+    while (folder->m_pNextSibling != nullptr)
+        folder = folder->m_pNextSibling;
+    CSiteNode* page = folder->m_childNodes.GetHead();
+    while (page->m_pNextSibling != nullptr)
+        page = page->m_pNextSibling;
+    return page;
 }
 
 } // namespace halyard::bench

@@ -8,6 +8,7 @@
 #include "platform/archive.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,10 +23,13 @@ namespace {
 
 const WCHAR kParentMarker[] = u"PARENT";
 
-QPushButton* AddButton(QWidget* page, QVBoxLayout* column, int id, const char* caption)
+// A button of the page; its tooltip names the key that does the same in
+// the tree.
+QPushButton* AddButton(QWidget* page, QVBoxLayout* column, int id, const char* caption, const char* tip)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), page);
     button->setObjectName(QString::number(id));
+    button->setToolTip(QString::fromUtf8(tip));
     column->addWidget(button);
     return button;
 }
@@ -77,19 +81,29 @@ CGeneralPage::CGeneralPage(QWidget* parent) : QWidget(parent)
 
     auto* column = new QVBoxLayout;
     layout->addLayout(column);
-    connect(AddButton(this, column, 751, "&Add Main..."), &QPushButton::clicked, this, [this] { OnAddMain(); });
-    connect(AddButton(this, column, 750, "Add &Sub..."), &QPushButton::clicked, this, [this] { OnAddSub(); });
-    connect(AddButton(this, column, 5028, "&Edit..."), &QPushButton::clicked, this, [this] { OnEdit(); });
-    connect(AddButton(this, column, 1347, "&Remove"), &QPushButton::clicked, this, [this] { OnRemove(); });
+    connect(AddButton(this, column, 751, "&Add Main...", "Add a main item at the end of the bar (Shift+Insert)"),
+            &QPushButton::clicked, this, [this] { OnAddMain(); });
+    connect(AddButton(this, column, 750, "Add &Sub...", "Add a link under the selected main item (Insert)"),
+            &QPushButton::clicked, this, [this] { OnAddSub(); });
+    connect(AddButton(this, column, 5028, "&Edit...", "Edit the selected entry (F2, Enter or a double click)"),
+            &QPushButton::clicked, this, [this] { OnEdit(); });
+    connect(AddButton(this, column, 1347, "&Remove", "Remove the selected entry with everything below it (Delete)"),
+            &QPushButton::clicked, this, [this] { OnRemove(); });
     column->addSpacing(12);
-    connect(AddButton(this, column, 606, "&Copy"), &QPushButton::clicked, this, [this] { OnCopy(); });
-    m_pPasteButton = AddButton(this, column, 1182, "&Paste");
+    connect(AddButton(this, column, 606, "&Copy", "Copy every link of the menu to the clipboard (Ctrl+C)"),
+            &QPushButton::clicked, this, [this] { OnCopy(); });
+    m_pPasteButton =
+        AddButton(this, column, 1182, "&Paste", "Paste the copied links under the selected main item (Ctrl+V)");
     connect(m_pPasteButton, &QPushButton::clicked, this, [this] { OnPaste(); });
     column->addSpacing(12);
-    connect(AddButton(this, column, 5037, "Move &Up"), &QPushButton::clicked, this, [this] { OnMoveUp(); });
-    connect(AddButton(this, column, 5038, "Move &Down"), &QPushButton::clicked, this, [this] { OnMoveDown(); });
+    connect(AddButton(this, column, 5037, "Move &Up", "Move the selected entry up (Alt+Up)"),
+            &QPushButton::clicked, this, [this] { OnMoveUp(); });
+    connect(AddButton(this, column, 5038, "Move &Down", "Move the selected entry down (Alt+Down)"),
+            &QPushButton::clicked, this, [this] { OnMoveDown(); });
     column->addStretch(1);
     setFocusProxy(m_tree);
+    // Another program (or sheet) may copy menu data while the page is open.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdatePasteButton(*this); });
 }
 
 CGeneralPage::~CGeneralPage()

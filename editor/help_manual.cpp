@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 
 #include <dlfcn.h>
@@ -28,10 +29,29 @@ QString ModuleFilePath()
     return QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath());
 }
 
-void OpenHelpManual()
+namespace {
+
+void ReportManualProblem(QWidget* parent, const QString& text)
+{
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("Halyard"), text, QMessageBox::Ok, parent);
+    message.setObjectName(QStringLiteral("manualProblem"));
+    message.exec();
+}
+
+} // namespace
+
+void OpenHelpManual(QWidget* parent)
 {
     const QString module = ModuleFilePath();
     if (module.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(ManualPathFor(module)));
+    const QString manual = ManualPathFor(module);
+    if (!QFileInfo(manual).isFile()) {
+        ReportManualProblem(parent, QStringLiteral("The manual cannot be opened: the file %1 is missing.")
+                                        .arg(QDir::toNativeSeparators(manual)));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        ReportManualProblem(parent, QStringLiteral("No program could open the manual %1.")
+                                        .arg(QDir::toNativeSeparators(manual)));
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The manual's path for a module at modulePath. Only the file name's
 // extension is replaced, never a part of a folder's name; a name without
 // an extension gets ".pdf" added.
@@ -15,6 +17,6 @@ QString ManualPathFor(const QString& modulePath);
 // host, or the program that links it.
 QString ModuleFilePath();
 
-// Asks the desktop to open the manual. A missing file, or no program that
-// opens PDF files, is not reported.
-void OpenHelpManual();
+// Asks the desktop to open the manual. When the file is missing, or no
+// program opens it, a message box over parent names the file instead.
+void OpenHelpManual(QWidget* parent = nullptr);

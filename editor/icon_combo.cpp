@@ -110,6 +110,10 @@ CIconCombo::CIconCombo(QWidget* parent) : QComboBox(parent)
     setItemDelegate(new halyard::editor::CIconRowDelegate(this));
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);
+    // A list of kVisibleRows under the field: styles that open the list as
+    // a menu over the field ignore the count and take the screen's height.
+    setMaxVisibleItems(kVisibleRows);
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }
 
 void CIconCombo::FillIconPicker(const CString& strIcon)

@@ -22,6 +22,8 @@ class CIconCombo : public QComboBox {
 public:
     static constexpr int kId = 5065;
     static constexpr int kRowHeight = 18;
+    // The open list shows this many rows and scrolls the rest.
+    static constexpr int kVisibleRows = 16;
 
     explicit CIconCombo(QWidget* parent = nullptr);
 

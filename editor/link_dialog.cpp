@@ -256,9 +256,9 @@ void CLinkDialog::UpdateOkButton()
 
 void CLinkDialog::UpdateTargetValue()
 {
-    // A value can be typed only for another window or frame, and never while
-    // the target does not apply (an e-mail address).
-    m_pTargetValue->setEnabled(m_pTargetChoice->isEnabled() && m_pTargetChoice->currentIndex() == 2);
+    // A value can be typed only for another window or frame; a stored link
+    // of any kind that names a frame shows that name open to change.
+    m_pTargetValue->setEnabled(m_pTargetChoice->currentIndex() == 2);
 }
 
 void CLinkDialog::ApplyView(const LinkKindView& view)
@@ -305,7 +305,11 @@ void CLinkDialog::OnInitDialog()
         m_nTargetChoice = choice;
     }
     m_urlCombo.LoadHistory(CString(u"URL_History"));
-    m_pCurrentPage = FindCurrentPage();
+    // The current page and the page the URL may name, in one walk.
+    const CString namedInUrl = halyard::editor::PageNameOfUrl(m_strUrl);
+    const halyard::editor::CurrentAndNamedPage pages =
+        halyard::editor::FindCurrentAndNamedPage(m_pSiteStructure, namedInUrl);
+    m_pCurrentPage = pages.pCurrent;
     FillBookmarks();
 
     m_nTargetChoice = halyard::editor::TargetChoiceOf(m_strTarget);
@@ -313,7 +317,9 @@ void CLinkDialog::OnInitDialog()
 
     const halyard::editor::LinkRecognition found = halyard::editor::RecognizeLink(
         m_pSiteStructure, m_strUrl, halyard::editor::BookmarkNames(m_pSiteStructure, m_pCurrentPage),
-        m_pCurrentPage != nullptr);
+        m_pCurrentPage != nullptr, [&](const CString& name) {
+            return name == namedInUrl ? pages.pNamed : FindPageByName(name);
+        });
     if (found.pBookmarkPage != nullptr)
         FillBookmarks(found.pBookmarkPage);
     if (found.bSelectBookmark)

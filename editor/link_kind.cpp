@@ -117,7 +117,7 @@ CString UrlWithBookmark(const CString& url, const CString& bookmark, int kind)
 }
 
 LinkRecognition RecognizeLink(CSiteXml* site, const CString& url, const std::vector<CString>& currentBookmarks,
-                              bool haveCurrentPage)
+                              bool haveCurrentPage, const PageLookup& findPage)
 {
     LinkRecognition result;
     CString scheme;
@@ -154,7 +154,7 @@ LinkRecognition RecognizeLink(CSiteXml* site, const CString& url, const std::vec
     bool pageFound = false;
     if (url.Find(u"./") >= 0) {
         const CString pageName = PageNameOfUrl(url);
-        if (CSiteNode* page = FindPageByName(site, pageName)) {
+        if (CSiteNode* page = findPage ? findPage(pageName) : FindPageByName(site, pageName)) {
             pageFound = true;
             result.nKind = kKindPage;
             result.strPageName = pageName;

@@ -13,6 +13,7 @@
 #include "core/site_xml.h"
 #include "platform/cstring.h"
 
+#include <functional>
 #include <vector>
 
 namespace halyard::editor {
@@ -103,7 +104,10 @@ struct LinkRecognition {
 
 // currentBookmarks are the bookmarks of the page being edited, as the list
 // holds them before the URL is looked at (empty when there is no such page).
+// findPage answers FindPageByName from the root for a name (by default it
+// is that walk).
+using PageLookup = std::function<CSiteNode*(const CString& name)>;
 LinkRecognition RecognizeLink(CSiteXml* site, const CString& url, const std::vector<CString>& currentBookmarks,
-                              bool haveCurrentPage);
+                              bool haveCurrentPage, const PageLookup& findPage = {});
 
 } // namespace halyard::editor

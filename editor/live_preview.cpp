@@ -1,11 +1,13 @@
 #include "editor/live_preview.h"
 
 #include "core/sitora_extension.h"
+#include "editor/caption_fit.h"
 #include "platform/qt/device_context.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -69,7 +71,14 @@ QImage CLivePreview::Picture() const
     QImage image(std::max(1, width()), m_nBarHeight + 2 * kMargin, QImage::Format_RGB32);
     image.fill(kSurface);
     const RECT place{kMargin, kMargin, image.width() - kMargin, kMargin + m_nBarHeight};
+    HDC dc = halyard::platform::CreateDeviceContext(&image, kScreenDpi);
     CMenuBarItemArray& items = m_model->m_items;
+    // A long caption is shortened rather than pushing the items after it
+    // out of the strip; the model gets its captions back after drawing.
+    std::vector<CString> captions;
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        captions.push_back(items[i].m_strText);
+    halyard::editor::ElideCaptionsToFit(*m_model, place.right - place.left, dc);
     const INT_PTR visible = VisibleItems(place.right - place.left);
     CMenuBarItemArray all;
     if (visible < items.GetSize()) {
@@ -78,11 +87,12 @@ QImage CLivePreview::Picture() const
         for (INT_PTR i = 0; i < visible; ++i)
             items[i] = all[i];
     }
-    HDC dc = halyard::platform::CreateDeviceContext(&image, kScreenDpi);
     m_model->Draw(dc, &place);
     halyard::platform::DeleteDeviceContext(dc);
     if (!all.IsEmpty())
         items.Swap(all);
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        items[i].m_strText = captions[static_cast<size_t>(i)];
     return image;
 }
 

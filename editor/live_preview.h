@@ -1,6 +1,7 @@
 // A strip under the sheet's pages that shows the bar as the design surface
 // would draw it, with the module's own Draw, from the menu and the style
-// the user is editing.
+// the user is editing; captions too long for every main item to show are
+// shortened with an ellipsis.
 #pragma once
 
 #include "platform/collections.h"

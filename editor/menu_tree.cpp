@@ -5,9 +5,13 @@
 #include "platform/qt/text_qt.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 using halyard::platform::FromQString;
 using halyard::platform::ToQString;
@@ -18,6 +22,22 @@ int s_nRecordsAlive = 0;
 
 // A type of our own, so that RecordOf can tell our items from others.
 constexpr int kMenuTreeItemType = QTreeWidgetItem::UserType + 1;
+
+// The selection while the tree has no focus: the highlight lightened
+// towards the background, under the ordinary text colour.
+QPalette UnfocusedSelection(QPalette colours)
+{
+    const QColor highlight = colours.color(QPalette::Active, QPalette::Highlight);
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    const auto mix = [](int a, int b) { return (a * 35 + b * 65) / 100; };
+    const QColor light(mix(highlight.red(), base.red()), mix(highlight.green(), base.green()),
+                       mix(highlight.blue(), base.blue()));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, light);
+        colours.setColor(group, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
+    }
+    return colours;
+}
 
 } // namespace
 
@@ -71,7 +91,8 @@ CMenuTree::CMenuTree(CMenuTreeListener& listener, QWidget* parent) : QTreeWidget
     setDragEnabled(false);
     setIconSize(QSize(16, 16));
     setUniformRowHeights(true);
-    // The selection keeps its colour while the focus is elsewhere.
+    // A focused tree keeps its selection colour while the window is
+    // inactive; without the focus it is drawn lighter (drawRow).
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -91,6 +112,12 @@ void CMenuTree::mousePressEvent(QMouseEvent* event)
 {
     m_pressIndex = QPersistentModelIndex();
     m_bDragSent = false;
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        // Below the items: the selection stays, so that the buttons and a
+        // double click still act on it.
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         m_pressIndex = indexAt(event->position().toPoint());
         m_pressAt = event->globalPosition().toPoint();
@@ -149,9 +176,34 @@ void CMenuTree::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
 }
 
+bool CMenuTree::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect cell = visualRect(index);
+    const QString caption = index.data(Qt::DisplayRole).toString();
+    // The caption's room: the cell as far as the viewport shows it, less
+    // the image and the margins around it and the text.
+    const int room = std::min(cell.right(), viewport()->width()) - cell.left() - iconSize().width() -
+                     3 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (index.isValid() && fontMetrics().horizontalAdvance(caption) > room)
+        QToolTip::showText(help->globalPos(), caption, viewport(), cell);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void CMenuTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QTreeWidget::drawRow(painter, option, index);
+    if (hasFocus()) {
+        QTreeWidget::drawRow(painter, option, index);
+    } else {
+        QStyleOptionViewItem unfocused = option;
+        unfocused.palette = UnfocusedSelection(option.palette);
+        QTreeWidget::drawRow(painter, unfocused, index);
+    }
     if (m_pDropHighlight == nullptr || itemFromIndex(index) != m_pDropHighlight)
         return;
     // The drop target is framed and tinted, so that it stands apart from

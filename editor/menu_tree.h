@@ -59,8 +59,10 @@ protected:
 };
 
 // Lines, expand buttons, lines at the top level, whole-row selection, the
-// selection shown without focus, no label editing, one column and no
-// header. Dragging is the page's own, not Qt's drag and drop: the tree
+// selection shown without focus (in a lighter colour than with it, so that
+// the focus can be seen), no label editing, one column and no header. A
+// click below the items keeps the selection; a caption cut off at the
+// tree's edge shows whole as the item's tooltip. Dragging is the page's own, not Qt's drag and drop: the tree
 // reports the mouse to its listener, so that the drop rules are the page's
 // move rules.
 class CMenuTree : public QTreeWidget {
@@ -77,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -6,17 +6,31 @@
 
 #include <QPixmap>
 
+namespace {
+
+// The picture as it is in every mode: a selected item shows it untinted.
+QIcon SameInEveryMode(const char* const* xpm)
+{
+    const QPixmap picture(xpm);
+    QIcon icon;
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Active})
+        icon.addPixmap(picture, mode);
+    return icon;
+}
+
+} // namespace
+
 namespace halyard::editor {
 
 QIcon LoadModuleIcon(int id)
 {
     switch (id) {
     case kModuleIconId:
-        return QIcon(QPixmap(kModuleIconXpm));
+        return SameInEveryMode(kModuleIconXpm);
     case kPageIconId:
-        return QIcon(QPixmap(kPageIconXpm));
+        return SameInEveryMode(kPageIconXpm);
     case kFolderIconId:
-        return QIcon(QPixmap(kFolderIconXpm));
+        return SameInEveryMode(kFolderIconXpm);
     default:
         return QIcon();
     }

@@ -11,7 +11,8 @@ inline constexpr int kModuleIconId = 31047;
 inline constexpr int kPageIconId = 31046;
 inline constexpr int kFolderIconId = 131;
 
-// The icon with that resource id; a null icon for any other id.
+// The icon with that resource id, the same picture selected or not; a null
+// icon for any other id.
 QIcon LoadModuleIcon(int id);
 
 } // namespace halyard::editor

@@ -5,6 +5,7 @@
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
 #include "editor/sheet_saving.h"
+#include "editor/screen_fit.h"
 #include "editor/style_preview.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -30,7 +34,14 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     m_pStyle = new CStylePage(nullptr);
     m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
     m_pPages->addTab(m_pStyle, QStringLiteral("Style"));
-    layout->addWidget(m_pPages, 1);
+    // The pages scroll when the sheet is smaller than they are: on a small
+    // screen, or made smaller by the user; the buttons stay in view.
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setObjectName(QStringLiteral("pagesScroll"));
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setWidget(m_pPages);
+    layout->addWidget(m_pScroll, 1);
 
     m_pPreview = new CLivePreview(this);
     layout->addWidget(m_pPreview);
@@ -43,7 +54,7 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_pButtons);
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpManual(); });
+    connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelpManual(this); });
 
     m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
     WatchStyleChanges(*m_pStyle, [this] { RequestPreview(); });
@@ -58,6 +69,16 @@ void CMenuPropertySheet::Start()
     m_pPages->setCurrentIndex(kGeneralPage);
     m_pGeneral->setFocus();
     RefreshPreview();
+    FitToItsScreen();
+}
+
+void CMenuPropertySheet::FitToItsScreen()
+{
+    // The pages at their own size, not the scroll area's guess.
+    const QSize pages = m_pPages->sizeHint() - m_pScroll->sizeHint();
+    const QSize natural = sizeHint() + pages.expandedTo(QSize(0, 0));
+    const QScreen* place = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    resize(halyard::editor::FitToScreen(natural, minimumSizeHint(), place->availableGeometry()));
 }
 
 void CMenuPropertySheet::RequestPreview()
@@ -97,6 +118,16 @@ void CMenuPropertySheet::OnPageChanged(int index)
     }
     m_nCurrentPage = index;
     RefreshPreview();
+}
+
+void CMenuPropertySheet::keyPressEvent(QKeyEvent* event)
+{
+    // F1, which no control of the pages takes, is the Help button's key.
+    if (event->key() == Qt::Key_F1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        OpenHelpManual(this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CMenuPropertySheet::accept()

@@ -14,6 +14,7 @@
 class CLivePreview;
 class QDialogButtonBox;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 
 // Menus nested deeper than this are not opened in the sheet: the editor
@@ -30,8 +31,9 @@ public:
     CLivePreview& Preview() { return *m_pPreview; }
     QTabWidget* Pages() const { return m_pPages; }
 
-    // Once the pages hold their copies: builds the tree, opens on General
-    // and draws the first preview.
+    // Once the pages hold their copies: builds the tree, opens on General,
+    // draws the first preview and takes the pages' size, as far as the
+    // screen the sheet opens on has room.
     void Start();
     // Copies the pages' working state into the preview and redraws it.
     void RefreshPreview();
@@ -52,12 +54,17 @@ public:
     static constexpr int kGeneralPage = 0;
     static constexpr int kStylePage = 1;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnPageChanged(int index);
+    void FitToItsScreen();
 
     CGeneralPage* m_pGeneral;
     CStylePage* m_pStyle;
     QTabWidget* m_pPages;
+    QScrollArea* m_pScroll;
     CLivePreview* m_pPreview;
     QDialogButtonBox* m_pButtons;
     int m_nCurrentPage = kGeneralPage;

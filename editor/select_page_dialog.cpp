@@ -9,6 +9,7 @@
 #include "editor/qt_text.h"
 #include "editor/site_pages.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -120,6 +121,8 @@ CSelectPageDialog::CSelectPageDialog(QWidget* parent) : CResizableDialog(parent)
     connect(&m_tree, &QTreeWidget::itemSelectionChanged, this, &CSelectPageDialog::OnSelectionChanged);
     connect(&m_tree, &QTreeWidget::itemExpanded, this, &CSelectPageDialog::OnItemExpanded);
     connect(m_pFind, &QLineEdit::textChanged, this, &CSelectPageDialog::OnFindChanged);
+    connect(m_pFind, &QLineEdit::returnPressed, this, &CSelectPageDialog::OnFindEnter);
+    m_tree.installEventFilter(this);
 }
 
 CSelectPageDialog::~CSelectPageDialog()
@@ -224,6 +227,54 @@ void CSelectPageDialog::showEvent(QShowEvent* event)
         m_tree.scrollToItem(m_pScrollTarget);
         m_pScrollTarget = nullptr;
     }
+}
+
+bool CSelectPageDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_tree && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Showing the dialog also focuses the tree as if by Tab, before the
+        // window is active; that is no step of the user's.
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && isActiveWindow())
+            OnTreeFocusedByKeys();
+    }
+    return CResizableDialog::eventFilter(watched, event);
+}
+
+std::vector<QTreeWidgetItem*> CSelectPageDialog::FindMatches()
+{
+    std::vector<QTreeWidgetItem*> matches;
+    const QString text = m_pFind->text();
+    if (text.isEmpty())
+        return matches;
+    for (QTreeWidgetItem* item : AllItems(m_tree)) {
+        if (item != m_pRoot && item->text(0).contains(text, Qt::CaseInsensitive))
+            matches.push_back(item);
+    }
+    return matches;
+}
+
+void CSelectPageDialog::OnFindEnter()
+{
+    const std::vector<QTreeWidgetItem*> matches = FindMatches();
+    if (matches.size() == 1)
+        m_tree.setCurrentItem(matches.front());
+}
+
+void CSelectPageDialog::OnTreeFocusedByKeys()
+{
+    const QList<QTreeWidgetItem*> selected = m_tree.selectedItems();
+    if (!selected.isEmpty() && !selected.front()->isHidden())
+        return;
+    QTreeWidgetItem* item = m_tree.currentItem();
+    if (m_bFiltered) {
+        const std::vector<QTreeWidgetItem*> matches = FindMatches();
+        item = matches.empty() ? m_pRoot : matches.front();
+    } else if (item == nullptr || item->isHidden()) {
+        item = m_pRoot;
+    }
+    if (item != nullptr)
+        m_tree.setCurrentItem(item);
 }
 
 void CSelectPageDialog::FillTree(QTreeWidgetItem* root, const CString& wanted, QTreeWidgetItem*& found)

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,7 @@ public:
 protected:
     const halyard::editor::AnchorPair* GetAnchorMap() const override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -65,6 +67,14 @@ private:
     void OnSelectionChanged();
     void OnItemExpanded(QTreeWidgetItem* item);
     void OnFindChanged(const QString& text);
+    // The items, in pre-order, whose own names hold the find text.
+    std::vector<QTreeWidgetItem*> FindMatches();
+    // Enter in the find field with a single match selects it; the Enter
+    // then goes on to OK, which takes a page.
+    void OnFindEnter();
+    // The tree reached with Tab and no visible selection selects
+    // the first match (or, without a search, the item it stands on).
+    void OnTreeFocusedByKeys();
 
     QLineEdit* m_pFind = nullptr;
     QPushButton* m_pOk = nullptr;

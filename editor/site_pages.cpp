@@ -9,6 +9,19 @@ char16_t FoldAscii(char16_t ch)
     return ch >= u'A' && ch <= u'Z' ? static_cast<char16_t>(ch - u'A' + u'a') : ch;
 }
 
+// An attribute's value where the element keeps it, without a copy: the
+// walks below look at every element of a site of any size.
+std::u16string_view AttributeOf(const CSiteNode& node, std::u16string_view key)
+{
+    const CString* value = node.m_attributes.PLookup(key);
+    return value != nullptr ? value->View() : std::u16string_view();
+}
+
+bool IsCurrentPage(const CSiteNode& node)
+{
+    return SameTextNoCase(AttributeOf(node, u"current_page"), u"true");
+}
+
 } // namespace
 
 bool SameTextNoCase(std::u16string_view a, std::u16string_view b)
@@ -31,9 +44,7 @@ CSiteNode* FindCurrentPage(CSiteXml* site, CSiteNode* start)
 {
     if (site == nullptr)
         return nullptr;
-    return FindBelow(*site, start != nullptr ? *start : site->m_root, [](const CSiteNode& node) {
-        return SameTextNoCase(node.GetAttribute(u"current_page").View(), u"true");
-    });
+    return FindBelow(*site, start != nullptr ? *start : site->m_root, IsCurrentPage);
 }
 
 CSiteNode* FindPageByName(CSiteXml* site, const CString& name, CSiteNode* start)
@@ -41,8 +52,23 @@ CSiteNode* FindPageByName(CSiteXml* site, const CString& name, CSiteNode* start)
     if (site == nullptr)
         return nullptr;
     return FindBelow(*site, start != nullptr ? *start : site->m_root, [&name](const CSiteNode& node) {
-        return SameTextNoCase(node.GetAttribute(u"name").View(), name.View());
+        return SameTextNoCase(AttributeOf(node, u"name"), name.View());
     });
+}
+
+CurrentAndNamedPage FindCurrentAndNamedPage(CSiteXml* site, const CString& name)
+{
+    CurrentAndNamedPage found;
+    if (site == nullptr)
+        return found;
+    FindBelow(*site, site->m_root, [&](CSiteNode& node) {
+        if (found.pCurrent == nullptr && IsCurrentPage(node))
+            found.pCurrent = &node;
+        if (found.pNamed == nullptr && SameTextNoCase(AttributeOf(node, u"name"), name.View()))
+            found.pNamed = &node;
+        return found.pCurrent != nullptr && found.pNamed != nullptr;
+    });
+    return found;
 }
 
 std::vector<CString> BookmarkNames(CSiteXml* site, CSiteNode* page)

@@ -51,6 +51,15 @@ CSiteNode* FindCurrentPage(CSiteXml* site, CSiteNode* start = nullptr);
 // attribute equals name in any case, whatever its element name.
 CSiteNode* FindPageByName(CSiteXml* site, const CString& name, CSiteNode* start = nullptr);
 
+// What FindCurrentPage and FindPageByName from the root find, in one walk
+// over the site: a site of any size is walked once when the link dialog
+// opens.
+struct CurrentAndNamedPage {
+    CSiteNode* pCurrent = nullptr;
+    CSiteNode* pNamed = nullptr;
+};
+CurrentAndNamedPage FindCurrentAndNamedPage(CSiteXml* site, const CString& name);
+
 // The "name" attributes of the page's "bookmark" children, in order.
 std::vector<CString> BookmarkNames(CSiteXml* site, CSiteNode* page);
 

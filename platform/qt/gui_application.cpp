@@ -45,6 +45,12 @@ void CreateGuiApplication()
     static char name[] = "halyard";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // Names for the module's per-user store (the URL history, the page
+    // picker's last folder), which opens only under both names: the
+    // user's configuration folder, under the module's name. A host's own
+    // application keeps whatever names the host gave it.
+    QCoreApplication::setOrganizationName(QStringLiteral("Halyard"));
+    QCoreApplication::setApplicationName(QStringLiteral("halyard"));
 }
 
 // Makes the "FontAwesome" face available to the module's own drawing. A

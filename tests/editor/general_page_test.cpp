@@ -3,13 +3,17 @@
 // applying rebuilds from the tree.
 #include "editor/general_page.h"
 #include "editor/menu_clipboard.h"
+#include "editor/page_tree_images.h"
 #include "editor/tree_images.h"
 #include "editor/menu_sheet_helpers.h"
 #include "support/widget_test.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTest>
 
@@ -233,6 +237,106 @@ TEST_F(GeneralPageTest, DoubleClickEditsAndThenTheTreeExpandsOrCollapses)
     QTest::mouseRelease(page.m_tree->viewport(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(projects->isExpanded());
+}
+
+// A click below the items is no click on an entry: the selection stays for
+// the buttons, and a double click there edits it.
+TEST_F(GeneralPageTest, AClickBelowTheItemsKeepsTheSelectionAndADoubleClickThereEditsIt)
+{
+    Select("History");
+    QWidget* viewport = page.m_tree->viewport();
+    const QPoint below(20, viewport->height() - 4);
+    ASSERT_EQ(page.m_tree->itemAt(below), nullptr);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    EXPECT_EQ(SelectedLabel(), "History");
+    EXPECT_TRUE(page.m_tree->hasFocus());
+
+    ModalStep add(QStringLiteral("31762"), [](QWidget* dialog) { TypeTextAndAccept(dialog, "News"); });
+    QTest::mouseClick(Button(750), Qt::LeftButton);
+    ASSERT_TRUE(add.Ran());
+    EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development} "
+                             "About{History,Executives,News}");
+
+    std::string caption;
+    ModalStep edit(QStringLiteral("31762"), [&](QWidget* dialog) {
+        caption = dialog->windowTitle().toStdString();
+        Reject(dialog);
+    });
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+    EXPECT_TRUE(edit.Ran());
+    EXPECT_EQ(caption, "Edit Link");
+    EXPECT_EQ(SelectedLabel(), "History");
+}
+
+// The selected row in a lighter colour while the focus is elsewhere, so
+// that a person sees where the keys go; still apart from the background.
+TEST_F(GeneralPageTest, TheSelectedRowLooksDifferentWithAndWithoutTheFocus)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    Select("Hosting");
+    const QRect row = page.m_tree->visualItemRect(Item("Hosting"));
+    const QPoint spot(page.m_tree->viewport()->width() - 6, row.center().y());
+    const auto colourAt = [&] { return page.m_tree->viewport()->grab().toImage().pixelColor(spot); };
+
+    page.m_tree->setFocus();
+    ASSERT_TRUE(page.m_tree->hasFocus());
+    const QColor focused = colourAt();
+    SaveGrab(&page, "general_page_selection_focused");
+    Button(606)->setFocus();
+    ASSERT_FALSE(page.m_tree->hasFocus());
+    const QColor unfocused = colourAt();
+    SaveGrab(&page, "general_page_selection_unfocused");
+
+    const int highlight = page.m_tree->palette().color(QPalette::Active, QPalette::Highlight).lightness();
+    const int background = page.m_tree->palette().color(QPalette::Active, QPalette::Base).lightness();
+    EXPECT_NEAR(focused.lightness(), highlight, 8);
+    EXPECT_GT(unfocused.lightness(), focused.lightness() + 40) << "lighter without the focus";
+    EXPECT_LT(unfocused.lightness(), background - 20) << "but still a selection";
+}
+
+// A caption that the tree cuts off shows whole as the tooltip; one that
+// fits has none. The buttons name the keys that do the same in the tree.
+TEST_F(GeneralPageTest, TooltipsShowCutCaptionsAndNameTheButtonsKeys)
+{
+    const QString longCaption = QString(200, QLatin1Char('w'));
+    static_cast<CMenuTreeItem*>(Item("Hosting"))->SetText(CString(longCaption.toStdU16String().c_str()));
+    const auto tipOver = [&](QTreeWidgetItem* item) {
+        QWidget* viewport = page.m_tree->viewport();
+        const QPoint at = page.m_tree->visualItemRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipOver(Item("Home")), QString());
+    EXPECT_EQ(tipOver(page.m_tree->topLevelItem(0)->child(1)), longCaption);
+    QToolTip::hideText();
+
+    const std::pair<int, const char*> keys[] = {{751, "(Shift+Insert)"}, {750, "(Insert)"},   {5028, "(F2"},
+                                                {1347, "(Delete)"},      {606, "(Ctrl+C)"},   {1182, "(Ctrl+V)"},
+                                                {5037, "(Alt+Up)"},      {5038, "(Alt+Down)"}};
+    for (const auto& [id, key] : keys)
+        EXPECT_TRUE(Button(id)->toolTip().contains(QString::fromUtf8(key))) << id << " " << Button(id)->toolTip().toStdString();
+}
+
+// The tree's two pictures are the module's folder and page, the same
+// selected or not.
+TEST_F(GeneralPageTest, MainItemsShowTheFolderPictureAndLinksThePagePicture)
+{
+    const auto picture = [](const QIcon& icon, QIcon::Mode mode) { return icon.pixmap(16, 16, mode).toImage(); };
+    const QImage folder = picture(halyard::editor::LoadModuleIcon(halyard::editor::kFolderIconId), QIcon::Normal);
+    const QImage pageImage = picture(halyard::editor::LoadModuleIcon(halyard::editor::kPageIconId), QIcon::Normal);
+    ASSERT_NE(folder, pageImage);
+    for (int i = 0; i < page.m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* header = page.m_tree->topLevelItem(i);
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+            EXPECT_EQ(picture(header->icon(0), mode), folder) << header->text(0).toStdString();
+            for (int j = 0; j < header->childCount(); ++j)
+                EXPECT_EQ(picture(header->child(j)->icon(0), mode), pageImage) << header->child(j)->text(0).toStdString();
+        }
+    }
 }
 
 // Move Up and Move Down: the selected entry, the button, the menu after,

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -121,6 +122,11 @@ TEST(IconPicker, OpenListAndClosedField)
     QAbstractItemView* list = picker->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), CIconCombo::kRowHeight);
+    // A list of a screenful of rows at most, not the whole screen.
+    const int rows = list->window()->height() / CIconCombo::kRowHeight;
+    EXPECT_GE(rows, 8);
+    EXPECT_LE(rows, CIconCombo::kVisibleRows + 1) << list->window()->height();
+    EXPECT_LT(list->window()->height(), list->screen()->availableGeometry().height() / 2);
     SaveGrab(list->window(), QStringLiteral("icon_picker_open"));
     picker->hidePopup();
 }

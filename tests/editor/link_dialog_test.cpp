@@ -81,6 +81,8 @@ const std::vector<LinkCase>& Cases()
          "Click 'Select' to choose a page", "", 0, "", "", ""},
         {"mailto_any_case", u"MailTo:Info@Example.org", u"_blank", u"envelope", nullptr, 2, "T&o:", 5040, kNone, false,
          false, false, "MailTo:Info@Example.org", "", 1, "MailTo:Info@Example.org", "_blank", "envelope"},
+        {"mailto_with_frame_target", u"mailto:a@b.c", u"main", u"", nullptr, 2, "T&o:", 5040, kNone, false, true,
+         false, "mailto:a@b.c", "", 2, "mailto:a@b.c", "main", ""},
         {"file_path", u"file:///home/me/report.pdf", u"", u"", nullptr, 3, "Filename:", 127, 128, true, false, false,
          "/home/me/report.pdf", "", 0, "file:///home/me/report.pdf", "", ""},
         {"page_with_bookmark", u"./about.html#team", u"", u"", nullptr, 1, "&Page:", 434, 192, true, false, true,
@@ -188,6 +190,26 @@ TEST_P(LinkDialogCase, ShowsTheKindAndHandsBackTheLink)
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkDialogCase, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+// The three fixed lists of the template, in their order.
+TEST(LinkDialogLists, TheKindsTargetChoicesAndTargetValuesInTheTemplatesOrder)
+{
+    CLinkDialog dialog;
+    const auto texts = [&](int id) {
+        std::vector<std::string> shown;
+        auto* list = Control<QComboBox>(&dialog, id);
+        for (int i = 0; i < list->count(); ++i)
+            shown.push_back(Utf8(list->itemText(i)));
+        return shown;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(texts(CLinkDialog::kKindId),
+              (Texts{"External web address", "Page in this project", "Email address", "File"}));
+    EXPECT_EQ(texts(CLinkDialog::kTargetChoiceId),
+              (Texts{"Open in the same browser window", "Open in a new browser window",
+                     "Open in another window or frame"}));
+    EXPECT_EQ(texts(CLinkDialog::kTargetValueId), (Texts{"_blank", "_self", "_parent", "_top"}));
+}
 
 class LinkDialog : public ::testing::Test {
 protected:

@@ -50,6 +50,8 @@ TEST(ManualBesideTheModule, HelpOnEitherPageOfTheLoadedModulesSheetOpensTheBuilt
         help->click();
         sheet->findChild<QTabWidget*>()->setCurrentIndex(1);
         help->click();
+        // F1 is Help's key.
+        QTest::keyClick(sheet->findChild<QTabWidget*>()->currentWidget(), Qt::Key_F1);
         qobject_cast<QDialog*>(sheet)->reject();
     });
     object->Properties(HandleFromWidget(&host));
@@ -57,7 +59,7 @@ TEST(ManualBesideTheModule, HelpOnEitherPageOfTheLoadedModulesSheetOpensTheBuilt
     destroy(object);
 
     EXPECT_TRUE(step.Ran());
-    ASSERT_EQ(requests.urls.size(), 2) << "one request from each page";
+    ASSERT_EQ(requests.urls.size(), 3) << "one request from each page's button and one from F1";
     for (const QUrl& url : requests.urls)
         EXPECT_EQ(QFileInfo(url.toLocalFile()).canonicalFilePath(), manual.canonicalFilePath()) << url.toString().toStdString();
 }

@@ -213,7 +213,9 @@ TEST_F(MenuClipboardTest, CopyWithNoLinksOffersAnEmptyMenuThatPastesNothing)
     EXPECT_EQ(Outline(page), "Lone");
 }
 
-TEST_F(MenuClipboardTest, ThePasteButtonFollowsTheClipboardOnlyOnOpeningAndAfterCopy)
+// Another sheet or program may put menu data on the clipboard, or replace
+// it, while this page is open: the button follows.
+TEST_F(MenuClipboardTest, ThePasteButtonFollowsTheClipboardWhileThePageIsOpen)
 {
     auto* text = new QMimeData;
     text->setText(QStringLiteral("plain text"));
@@ -222,13 +224,9 @@ TEST_F(MenuClipboardTest, ThePasteButtonFollowsTheClipboardOnlyOnOpeningAndAfter
     EXPECT_FALSE(page.PasteButton()->isEnabled());
 
     PutOnClipboard(FixtureBytes("clipboard_two_links.hex"));
-    EXPECT_FALSE(page.PasteButton()->isEnabled()) << "other changes of the clipboard are not followed";
-    Open();
     EXPECT_TRUE(page.PasteButton()->isEnabled());
-
-    // The clipboard changed under an enabled button: Paste does nothing.
     QGuiApplication::clipboard()->clear();
-    EXPECT_TRUE(page.PasteButton()->isEnabled());
+    EXPECT_FALSE(page.PasteButton()->isEnabled());
     page.OnPaste();
     EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development} "
                              "About{History,Executives}");

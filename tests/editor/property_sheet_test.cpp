@@ -2,11 +2,13 @@
 // pages, what OK writes back and what every other way out leaves alone,
 // Help, the live preview, and a menu built with the keyboard alone.
 #include "core/sitora_extension.h"
+#include "editor/caption_fit.h"
 #include "editor/general_page.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
 #include "editor/menu_sheet_helpers.h"
 #include "editor/property_sheet.h"
+#include "editor/screen_fit.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/window_handle.h"
 #include "support/program_test.h"
@@ -19,9 +21,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -347,21 +352,86 @@ TEST_F(PropertySheetTest, TheLinkDialogSeesTheObjectsSiteStructure)
     }
 }
 
-TEST_F(PropertySheetTest, HelpOnEitherPageAsksTheDesktopToOpenTheManual)
+// The test program is the module here, and no manual lies beside it: Help
+// and F1 on either page say which file is missing instead of nothing.
+TEST_F(PropertySheetTest, HelpAndF1OnEitherPageNameTheMissingManual)
 {
+    const QString manual = ManualPathFor(ModuleFilePath());
+    ASSERT_TRUE(manual.endsWith(QStringLiteral("/bin/halyard_tests.pdf"))) << manual.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(manual));
     halyard::test::OpenerRequests catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
-    ASSERT_TRUE(RunSheet([](CMenuPropertySheet* sheet) {
-        SheetButton(sheet, QDialogButtonBox::Help)->click();
+    QStringList messages;
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        const auto press = [&](const std::function<void()>& help) {
+            ModalStep message(QStringLiteral("manualProblem"), [&](QWidget* box) {
+                messages << static_cast<QMessageBox*>(box)->text();
+                static_cast<QMessageBox*>(box)->accept();
+            });
+            help();
+            EXPECT_TRUE(message.Ran());
+        };
+        press([&] { SheetButton(sheet, QDialogButtonBox::Help)->click(); });
+        press([&] { QTest::keyClick(sheet->General().m_tree, Qt::Key_F1); });
         sheet->Pages()->setCurrentIndex(1);
-        SheetButton(sheet, QDialogButtonBox::Help)->click();
+        press([&] { SheetButton(sheet, QDialogButtonBox::Help)->click(); });
+        press([&] { QTest::keyClick(sheet->Pages()->currentWidget(), Qt::Key_F1); });
         EXPECT_TRUE(sheet->isVisible()) << "Help leaves the sheet open";
         sheet->reject();
     }));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    const QUrl manual = QUrl::fromLocalFile(ManualPathFor(ModuleFilePath()));
-    EXPECT_EQ(catcher.urls, (QList<QUrl>{manual, manual}));
-    EXPECT_TRUE(manual.toLocalFile().endsWith(QStringLiteral("/bin/halyard_tests.pdf"))) << manual.toString().toStdString();
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    ASSERT_EQ(messages.size(), 4);
+    for (const QString& text : messages)
+        EXPECT_EQ(text.toStdString(), "The manual cannot be opened: the file " + manual.toStdString() + " is missing.");
+}
+
+// The sheet opens at its pages' size where the screen has room, and within
+// the screen where it has not: at pixel ratio 2 a 2560 x 1440 screen offers
+// 1280 x 720 (less a panel of 28).
+TEST(SheetOnItsScreen, OpensAtThePagesSizeAsFarAsTheScreenHasRoom)
+{
+    using halyard::editor::FitToScreen;
+    struct Case {
+        QSize natural;
+        QRect available;
+        QSize opened;
+    };
+    const QSize minimum(240, 180);
+    const Case cases[] = {
+        {{769, 717}, {0, 0, 1920, 1052}, {769, 717}},
+        {{769, 717}, {0, 28, 1280, 692}, {769, 644}},
+        {{769, 717}, {1280, 0, 640, 452}, {624, 404}},
+        {{769, 717}, {0, 0, 200, 150}, minimum},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitToScreen(c.natural, minimum, c.available), c.opened) << c.available.width() << "x" << c.available.height();
+}
+
+// Made smaller than it opens, the sheet keeps its buttons in view and its
+// pages scroll.
+TEST_F(PropertySheetTest, TheSheetCanBeMadeSmallerAndItsPagesThenScroll)
+{
+    ASSERT_TRUE(RunSheet([&](CMenuPropertySheet* sheet) {
+        const QSize opened = sheet->size();
+        EXPECT_LT(sheet->minimumSizeHint().height(), opened.height() / 2);
+        EXPECT_LT(sheet->minimumSizeHint().width(), opened.width() / 2);
+        sheet->Pages()->setCurrentIndex(1);
+        auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("pagesScroll"));
+        if (scroll == nullptr) {
+            ADD_FAILURE() << "the pages are in no scroll area";
+            sheet->reject();
+            return;
+        }
+        sheet->resize(480, 360);
+        // The window system answers the resize, and the scroll area follows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scroll->verticalScrollBar()->isVisible(); }));
+        EXPECT_EQ(sheet->size(), QSize(480, 360));
+        QPushButton* ok = SheetButton(sheet, QDialogButtonBox::Ok);
+        EXPECT_TRUE(sheet->rect().contains(QRect(ok->mapTo(sheet, QPoint(0, 0)), ok->size())));
+        SaveGrab(sheet, "property_sheet_made_smaller");
+        sheet->reject();
+    }));
 }
 
 TEST(HelpManual, TheManualIsTheModulesFileWithItsExtensionReplaced)
@@ -469,6 +539,51 @@ TEST(LivePreview, TheStripShowsWhatDrawingEveryItemShows)
         EXPECT_EQ(shown, full);
         EXPECT_EQ(model.m_items.GetSize(), 60) << "the model keeps every item";
     }
+}
+
+TEST(LivePreview, CaptionsShareTheRoomTheShortOnesLeave)
+{
+    using halyard::editor::CaptionShares;
+    using Widths = std::vector<long long>;
+    EXPECT_EQ(CaptionShares({40, 60, 50}, 300), (Widths{40, 60, 50})) << "room for all";
+    EXPECT_EQ(CaptionShares({1400, 60, 50}, 300), (Widths{190, 60, 50})) << "the long one takes what is left";
+    EXPECT_EQ(CaptionShares({400, 60, 500}, 300), (Widths{120, 60, 120})) << "two long ones share it evenly";
+    EXPECT_EQ(CaptionShares({10, 20}, -5), (Widths{0, 0}));
+    EXPECT_EQ(CaptionShares({}, 100), Widths{});
+}
+
+// A 200-letter first header no longer pushes the others out of the strip:
+// it is shortened to what fits with an ellipsis, the others stay whole, and
+// the strip draws exactly those captions.
+TEST(LivePreview, ALongFirstHeaderIsShortenedSoThatEveryMainItemShows)
+{
+    CLivePreview preview;
+    preview.resize(600, 40);
+    CSitoraExtension& model = preview.Model();
+    const std::u16string longCaption(200, u'W');
+    model.m_items[0].m_strText = longCaption.c_str();
+    preview.Refresh();
+    const QImage shown = preview.Picture();
+    EXPECT_EQ(model.m_items[0].m_strText.GetLength(), 200) << "the model keeps the whole caption";
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    const RECT place{CLivePreview::kMargin, CLivePreview::kMargin, expected.width() - CLivePreview::kMargin,
+                     expected.height() - CLivePreview::kMargin};
+    HDC dc = halyard::platform::CreateDeviceContext(&expected, 96);
+    CSitoraExtension fitted;
+    CopyItemArray(fitted.m_items, model.m_items);
+    halyard::editor::ElideCaptionsToFit(fitted, place.right - place.left, dc);
+    const std::string first = fitted.m_items[0].m_strText.ToUtf8();
+    EXPECT_GT(first.size(), 6u);
+    EXPECT_LT(first.size(), 100u);
+    EXPECT_EQ(first.substr(first.size() - 3), "\u2026");
+    EXPECT_EQ(fitted.m_items[1].m_strText.ToUtf8() + " " + fitted.m_items[2].m_strText.ToUtf8(), "Projects About");
+    fitted.Draw(dc, &place);
+    halyard::platform::DeleteDeviceContext(dc);
+    EXPECT_EQ(shown, expected);
+    preview.show();
+    SaveGrab(&preview, "live_preview_long_first_header");
 }
 
 TEST_F(PropertySheetTest, AMenuNestedDeeperThanTheEditorShowsIsRefusedUntouched)

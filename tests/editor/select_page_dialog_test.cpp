@@ -229,6 +229,83 @@ TEST_F(PagePicker, SearchKeepsMatchesWithTheirAncestorsAndClearingRestoresTheTre
     EXPECT_EQ(Utf8(dialog.m_pSelectedNode->GetAttribute(u"name")), "Intern");
 }
 
+// Enter in the find field: a single match is selected, and OK's rule then
+// takes a page and keeps the dialog open on a folder; with several matches
+// nothing is chosen for the user.
+TEST_F(PagePicker, EnterInTheFindFieldSelectsTheOnlyMatch)
+{
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* selected;
+    };
+    const Case cases[] = {{"intern", true, "Intern"}, {"compan", false, "Company"}, {"o", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CSelectPageDialog dialog;
+        dialog.m_pSiteStructure = m_site.get();
+        std::string selected;
+        const int result = RunModal(dialog, [&](QWidget* shown) {
+            auto* find = Control<QLineEdit>(shown, CSelectPageDialog::kFindId);
+            find->setFocus();
+            QTest::keyClicks(find, c.typed);
+            QTest::keyClick(find, Qt::Key_Return);
+            selected = Selected(shown);
+            if (shown->isVisible())
+                static_cast<QDialog*>(shown)->reject();
+        });
+        EXPECT_EQ(result == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(selected, c.selected);
+        if (c.accepted && dialog.m_pSelectedNode != nullptr) {
+            EXPECT_EQ(Utf8(dialog.m_pSelectedNode->GetAttribute(u"name")), c.selected);
+        }
+    }
+}
+
+// Tab from the find field into the tree leaves an item visibly chosen: the
+// first match of a search, else the item the tree stands on.
+TEST_F(PagePicker, TabIntoTheTreeShowsACurrentItem)
+{
+    const std::pair<const char*, const char*> cases[] = {{"", "Web Site"}, {"job", "Jobs"}};
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed);
+        CSelectPageDialog dialog;
+        dialog.m_pSiteStructure = m_site.get();
+        RunModal(dialog, [&](QWidget* shown) {
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            auto* find = Control<QLineEdit>(shown, CSelectPageDialog::kFindId);
+            find->setFocus();
+            QTest::keyClicks(find, typed);
+            EXPECT_EQ(Selected(shown), "");
+            QTest::keyClick(find, Qt::Key_Tab);
+            EXPECT_TRUE(TreeOf(shown)->hasFocus());
+            EXPECT_EQ(Selected(shown), expected);
+            EXPECT_EQ(TreeOf(shown)->currentItem(), Item(shown, expected));
+            static_cast<QDialog*>(shown)->reject();
+        });
+    }
+}
+
+// The General page shows its pictures as they are when selected; so does
+// the picker.
+TEST_F(PagePicker, TheSelectedItemsPictureIsNotTinted)
+{
+    CSelectPageDialog dialog;
+    dialog.m_pSiteStructure = m_site.get();
+    dialog.m_strCurrentPage = u"about";
+    RunModal(dialog, [&](QWidget* shown) {
+        for (const char* name : {"Web Site", "Company", "about"}) {
+            const QIcon icon = Item(shown, name)->icon(0);
+            EXPECT_EQ(icon.pixmap(16, 16, QIcon::Selected).toImage(), icon.pixmap(16, 16, QIcon::Normal).toImage())
+                << name;
+        }
+        TreeOf(shown)->setCurrentItem(Item(shown, "Web Site"));
+        SaveGrab(shown, QStringLiteral("page_picker_root_selected"));
+        static_cast<QDialog*>(shown)->reject();
+    });
+}
+
 TEST_F(PagePicker, ResizingMovesTheControlsByTheChange)
 {
     CSelectPageDialog dialog;
