@@ -35,9 +35,6 @@ public:
 
     bool IsHeader() const { return m_strUrl == u"PARENT"; }
 
-    // The five strings in declaration order, then the child array.
-    void Serialize(CArchive& archive);
-
     CString m_strText;
     CString m_strUrl;
     CString m_strTarget;
