@@ -12,8 +12,8 @@
 //   through a link.
 #pragma once
 
-#include "host/project_file.h"
-#include "platform/file_descriptor.h"
+#include "host/project_error.h"
+#include "platform/file_replace.h"
 
 #include <sys/types.h>
 
