@@ -6,6 +6,9 @@
 #include "platform/archive.h"
 #include "platform/collections.h"
 
+// The URL that marks a header.
+inline constexpr WCHAR kHeaderUrl[] = u"PARENT";
+
 class CMenuBarItem;
 using CMenuBarItemArray = CArray<CMenuBarItem>;
 
@@ -33,7 +36,7 @@ public:
             ReleaseItemArray(m_children);
     }
 
-    bool IsHeader() const { return m_strUrl == u"PARENT"; }
+    bool IsHeader() const { return m_strUrl == kHeaderUrl; }
 
     CString m_strText;
     CString m_strUrl;
