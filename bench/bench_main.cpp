@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -165,13 +164,6 @@ int main(int argc, char** argv)
         return WriteSite(argv[2], std::atoi(argv[3]));
     if (argc == 5 && std::strcmp(argv[1], "--write-record") == 0)
         return WriteRecord(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-
-    // Every workload works in memory the process already holds, as in a host
-    // that has been running for a while. Left to itself, glibc gives the
-    // pages of a large text back to the kernel when the text goes and takes
-    // fresh, zeroed ones for the next, which memcpy's blocks never need.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
 
     for (const WorkloadEntry& entry : Workloads()) {
         benchmark::RegisterBenchmark(entry.name.c_str(), [&entry](benchmark::State& state) {

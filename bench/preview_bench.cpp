@@ -6,6 +6,7 @@
 #include "bench/workload.h"
 #include "core/icon_catalogue.h"
 #include "platform/qt/device_context.h"
+#include "platform/qt/text_qt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,8 @@
 namespace halyard::bench {
 
 namespace {
+
+using platform::ToQString;
 
 constexpr int kWidth = 1200;
 constexpr int kHeight = 60;
@@ -68,11 +71,6 @@ private:
 QColor Colour(COLORREF value)
 {
     return QColor(GetRValue(value), GetGValue(value), GetBValue(value));
-}
-
-QString ToQString(const CString& text)
-{
-    return QString::fromUtf16(text.GetString(), text.GetLength());
 }
 
 // The paint that Draw makes, laid out once: what is left is the drawing.

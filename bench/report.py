@@ -13,7 +13,8 @@ almost empty file, taken off), and `halyard copy` of a 20 MB project file
 against `cp` of the same file. The others are Google Benchmark workloads
 of halyard_bench: Draw against the same drawing done with one QPainter,
 the page texts against memcpy of as many bytes, the editor's page picker
-and property sheet against plain Qt widgets showing the same items, and
+against a plain Qt tree of the same items, the property sheet against a
+plain Qt sheet of the same structure, and
 the growth of the host's enumeration of every link against a plain walk
 over the tree, OK on a sheet of a million links, and the peak memory of
 pasting the nested-count payloads against their size
@@ -167,8 +168,8 @@ def figures(ms):
     add("edit --site on 50 000 pages, after start-up / a plain Qt program reading and showing the same",
         edit, plain, ratio(ms.get(edit), ms.get(plain)), "<= 1.5", lambda v: v <= 1.5)
     sheet, floor = "sheet/open/1100", "sheet/floor/1100"
-    add("Property sheet on 100 headers of 10 links, Style page shown / a plain tree and font list",
-        sheet, floor, ratio(ms.get(sheet), ms.get(floor)), "<= 2", lambda v: v <= 2)
+    add("Property sheet on 100 headers of 10 links, Style page shown / a plain Qt sheet of the same structure",
+        sheet, floor, ratio(ms.get(sheet), ms.get(floor)), "<= 1.5", lambda v: v <= 1.5)
     add("Property sheet, growth from 110 to 1 100 entries", sheet, "sheet/open/110",
         ratio(ms.get(sheet), ms.get("sheet/open/110")), "<= 12", lambda v: v <= 12)
     # 300 000 one-link headers take some 350 MB, ten times the last-level

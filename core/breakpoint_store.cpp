@@ -9,17 +9,22 @@ void CSitoraExtension::StoreBreakpointData()
     m_breakpointData.SetAt(key, value);
 }
 
+bool CSitoraExtension::LookupBreakpointSizes(int breakpoint, int& mainSize, int& subSize) const
+{
+    CString key;
+    key.Format(u"%d", breakpoint);
+    const CString* value = m_breakpointData.PLookup(key.View());
+    if (value == nullptr)
+        return false;
+    // Reading a number stops at the "|" after it, or at the end.
+    const int separator = value->Find(u'|');
+    mainSize = _wtoi(value->GetString());
+    subSize = separator < 0 ? 0 : _wtoi(value->GetString() + separator + 1);
+    return true;
+}
+
 void CSitoraExtension::LoadBreakpointData(int breakpoint, int)
 {
     m_nCurrentBreakpoint = breakpoint;
-    CString key;
-    key.Format(u"%d", breakpoint);
-    CString value;
-    if (!m_breakpointData.Lookup(key, value))
-        return;
-    const int separator = value.Find(u'|');
-    const CString first = separator < 0 ? value : value.Left(separator);
-    const CString second = separator < 0 ? CString() : value.Mid(separator + 1);
-    m_nFontSize = _wtoi(first);
-    m_nSubFontSize = _wtoi(second);
+    LookupBreakpointSizes(breakpoint, m_nFontSize, m_nSubFontSize);
 }

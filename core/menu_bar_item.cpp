@@ -163,12 +163,6 @@ CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& source) noexcept
     return *this;
 }
 
-void CMenuBarItem::Serialize(CArchive& archive)
-{
-    ExchangeStrings(archive, *this);
-    SerializeItemArray(archive, m_children);
-}
-
 void ReleaseItemArray(CMenuBarItemArray& items) noexcept
 {
     // Nothing is allocated here: a tree that loading gave up on because

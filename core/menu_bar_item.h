@@ -6,6 +6,9 @@
 #include "platform/archive.h"
 #include "platform/collections.h"
 
+// The URL that marks a header.
+inline constexpr WCHAR kHeaderUrl[] = u"PARENT";
+
 class CMenuBarItem;
 using CMenuBarItemArray = CArray<CMenuBarItem>;
 
@@ -33,10 +36,7 @@ public:
             ReleaseItemArray(m_children);
     }
 
-    bool IsHeader() const { return m_strUrl == u"PARENT"; }
-
-    // The five strings in declaration order, then the child array.
-    void Serialize(CArchive& archive);
+    bool IsHeader() const { return m_strUrl == kHeaderUrl; }
 
     CString m_strText;
     CString m_strUrl;

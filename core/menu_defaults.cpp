@@ -52,7 +52,7 @@ void CSitoraExtension::SetDefaults()
     for (const DefaultHeader& header : kDefaultMenu) {
         CMenuBarItem item;
         item.m_strText = header.text;
-        item.m_strUrl = u"PARENT";
+        item.m_strUrl = kHeaderUrl;
         item.m_strTarget = u"1";
         item.m_strIcon = header.icon;
         for (const DefaultLink& link : header.links) {

@@ -1,5 +1,5 @@
 #include "core/sitora_extension.h"
-#include "platform/wrapping_int.h"
+#include "core/bar_geometry.h"
 
 CSitoraExtension::CSitoraExtension()
 {
@@ -27,7 +27,7 @@ int CSitoraExtension::UseDIV()
 void CSitoraExtension::GetMinimumSize(int& cx, int& cy)
 {
     cx = 10;
-    cy = WrappingAdd(m_nMenuHeight, WrappingMultiply(2, m_nBorderWidth));
+    cy = SaturatedInt(BarHeight(*this, m_nMenuHeight));
 }
 
 CString CSitoraExtension::GetBkColor()
@@ -125,5 +125,5 @@ int CSitoraExtension::GetDisplayMode()
 
 void CSitoraExtension::UpdateMenuHeight()
 {
-    m_nMenuHeight = WrappingAdd(WrappingAdd(GetTextHeight(), m_rcPadding.top), m_rcPadding.bottom);
+    m_nMenuHeight = SaturatedInt(PaddedLineHeight(*this, GetTextHeight()));
 }

@@ -107,6 +107,10 @@ public:
     int GetTextHeight();
     // Keeps the two font sizes under the current breakpoint. breakpoint_store.cpp
     void StoreBreakpointData();
+    // The two font sizes kept under the breakpoint as "main|sub", each 0
+    // where its field reads as no number; false, leaving both, when none
+    // are kept. breakpoint_store.cpp
+    bool LookupBreakpointSizes(int breakpoint, int& mainSize, int& subSize) const;
     // m_nMenuHeight = line height + top and bottom padding. sitora_extension.cpp
     void UpdateMenuHeight();
     // The address the page writes for a stored one (file links rewritten). output/link_addresses.cpp

@@ -14,7 +14,6 @@ enum AnchorFlags : DWORD {
     kAnchorMoveX = 0x4,    // both side edges follow it: the control moves
     kAnchorMoveY = 0x8,    // both top and bottom follow it
     kAnchorRepaint = 0x10, // repainted after each move
-    kAnchorGrip = 0x4000,  // the record of the size grip
     kAnchorLayoutBits = 0x1F,
 };
 

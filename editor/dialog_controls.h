@@ -18,13 +18,6 @@ inline QString IdName(int id)
     return QString::number(id);
 }
 
-// The child with that id anywhere below parent, or null.
-template <class Widget = QWidget>
-Widget* FindControl(const QWidget* parent, int id)
-{
-    return parent->findChild<Widget*>(IdName(id));
-}
-
 // A label's text without its mnemonic marks: "Te&xt:" reads "Text:", and
 // "&&" is one "&".
 QString WithoutMnemonic(const QString& label);

@@ -112,23 +112,12 @@ void CHistoryCombo::LoadHistory(const CString& section)
 
 int CHistoryCombo::AddToHistory()
 {
-    return AddCandidate(currentText(), false);
-}
-
-int CHistoryCombo::AddToHistory(const CString& entry)
-{
-    return AddCandidate(ToQString(entry), true);
-}
-
-int CHistoryCombo::AddCandidate(const QString& entry, bool bEntryGiven)
-{
-    const QString candidate = (bEntryGiven ? VisiblePart(entry) : entry).trimmed();
+    const QString candidate = currentText().trimmed();
     if (candidate.isEmpty() || candidate.contains(QStringLiteral("./")) || candidate == QStringLiteral("http://"))
         return -1;
-    const QString data = bEntryGiven ? DataPart(entry) : QString();
     // A value the store could not give back would end every later loading
     // there, hiding the entries after it.
-    const qsizetype storedLength = candidate.size() + (m_bSplitData ? 1 + data.size() : 0);
+    const qsizetype storedLength = candidate.size() + (m_bSplitData ? 1 : 0);
     if (storedLength > kMaxValueLength)
         return -1;
 
@@ -144,12 +133,10 @@ int CHistoryCombo::AddCandidate(const QString& entry, bool bEntryGiven)
         if (count() >= m_nMaxEntries)
             removeItem(0);
         if (m_bSplitData)
-            addItem(candidate, data);
+            addItem(candidate, QString());
         else
             addItem(candidate);
         position = count() - 1;
-    } else if (bEntryGiven && m_bSplitData) {
-        setItemData(position, data);
     }
     setEditText(field);
     SaveHistory();

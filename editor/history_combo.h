@@ -69,13 +69,11 @@ public:
     // opened leaves the list as it is and m_strSection empty.
     void LoadHistory(const CString& section);
 
-    // Offers the field's text, or the visible part of entry ("URL|data"),
-    // to the list: trimmed; refused (-1) when empty, containing "./", equal
+    // Offers the field's text to the list: trimmed; refused (-1) when empty, containing "./", equal
     // to "http://", or too long for the store to read back. A URL already
     // listed in any letter case keeps its place; a new one is appended,
     // the oldest dropped beyond 16. Answers the entry's position.
     int AddToHistory();
-    int AddToHistory(const CString& entry);
 
     // Writes every entry to the store; failures are ignored.
     void SaveHistory();
@@ -87,7 +85,4 @@ public:
     CRegistryKey m_key;
     BOOL m_bSplitData = 1;
     int m_nMaxEntries = 16;
-
-private:
-    int AddCandidate(const QString& entry, bool bEntryGiven);
 };

@@ -25,8 +25,6 @@ enum LinkKind : int {
     kKindPage = 1,
     kKindEmail = 2,
     kKindFile = 3,
-    // Known to the kind change, but no list entry leads to it.
-    kKindSmartLink = 4,
 };
 
 inline constexpr int kLinkKindCount = 4;

@@ -18,8 +18,6 @@ using halyard::platform::ToQString;
 
 namespace {
 
-int s_nRecordsAlive = 0;
-
 // A type of our own, so that RecordOf can tell our items from others.
 constexpr int kMenuTreeItemType = QTreeWidgetItem::UserType + 1;
 
@@ -49,25 +47,14 @@ CMenuTreeItem::CMenuTreeItem(const CMenuBarItem& entry, int image)
     m_record->m_strTarget = entry.m_strTarget;
     m_record->m_strIcon = entry.m_strIcon;
     m_record->m_strLinkText = entry.m_strLinkText;
-    ++s_nRecordsAlive;
     setText(0, ToQString(entry.m_strText));
     setIcon(0, TreeImage(image));
-}
-
-CMenuTreeItem::~CMenuTreeItem()
-{
-    --s_nRecordsAlive;
 }
 
 void CMenuTreeItem::SetText(const CString& text)
 {
     m_record->m_strText = text;
     setText(0, ToQString(text));
-}
-
-int CMenuTreeItem::RecordsAlive()
-{
-    return s_nRecordsAlive;
 }
 
 CMenuBarItem* RecordOf(QTreeWidgetItem* item)

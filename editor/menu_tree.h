@@ -18,7 +18,6 @@ public:
     // A label of entry.m_strText, the given image (0 folder, 1 page) and a
     // record holding copies of the entry's five strings.
     CMenuTreeItem(const CMenuBarItem& entry, int image);
-    ~CMenuTreeItem() override;
     CMenuTreeItem(const CMenuTreeItem&) = delete;
     CMenuTreeItem& operator=(const CMenuTreeItem&) = delete;
 
@@ -27,9 +26,6 @@ public:
     int Image() const { return m_nImage; }
     // Sets the label and the record's text together.
     void SetText(const CString& text);
-
-    // How many records tree items hold at this moment, across every tree.
-    static int RecordsAlive();
 
 private:
     std::unique_ptr<CMenuBarItem> m_record;

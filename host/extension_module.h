@@ -1,6 +1,8 @@
 // The module as the host sees it: a shared library found at run time whose
-// five exports are resolved by name. After loading, the host reaches the
-// menu objects only through these exports and the objects' virtual table.
+// five exports are resolved by name. After loading, the program reaches the
+// menu objects through these exports and the objects' virtual table, and
+// reads their data members where a real host could not (info, site), so it
+// must be built from the same sources as the module.
 #pragma once
 
 #include "core/sitora_extension.h"

@@ -1,13 +1,11 @@
 #include "host/file_access.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,9 +18,6 @@ namespace halyard::host {
 namespace {
 
 constexpr size_t kBlockSize = 1 << 16;
-// Room for ".tmp-" and sixteen hexadecimal digits within a name's 255 bytes.
-constexpr size_t kTemporaryStemLength = 200;
-constexpr int kTemporaryAttempts = 64;
 
 const char kNotARegularFile[] = "not a regular file (a FIFO, device or socket)";
 const char kThroughALink[] = "is a symbolic link; nothing is written through it";
@@ -30,16 +25,6 @@ const char kThroughALink[] = "is a symbolic link; nothing is written through it"
 std::string Reason(int error)
 {
     return std::strerror(error != 0 ? error : EIO);
-}
-
-std::string RandomSuffix()
-{
-    unsigned long long bits = 0;
-    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits))
-        throw ProjectError(std::string("the system gives no random numbers: ") + Reason(errno));
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", bits);
-    return text;
 }
 
 // Reads up to size bytes; answers how many, 0 at the end, -1 on failure.
@@ -92,59 +77,34 @@ void TakeOver(int fd, const struct stat& replaced, const std::string& shown)
         }
 }
 
-void WriteIn(int folder, const std::string& name, const std::string& shown, const ByteProducer& produce,
+void WriteIn(const FolderHandle& folder, const std::string& name, const std::string& shown, const ByteProducer& produce,
              const struct stat* replaced, bool durable)
 {
     if (name.empty() || name == "." || name == "..")
         throw FileError(shown, "names a folder, not a file");
     struct stat existing {};
-    if (::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(existing.st_mode))
+    if (::fstatat(folder.Get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(existing.st_mode))
         throw FileError(shown, Reason(EISDIR));
 
     // The temporary of a project file stays private until it takes the
     // mode of the file it replaces.
     const mode_t mode = replaced != nullptr ? 0600 : 0666;
-    const std::string stem = name.substr(0, kTemporaryStemLength) + ".tmp-";
-    std::string temporary;
-    Descriptor out;
-    for (int attempt = 0; attempt < kTemporaryAttempts && !out.IsOpen(); ++attempt) {
-        temporary = stem + RandomSuffix();
-        out = Descriptor(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!out.IsOpen() && errno != EEXIST)
-            throw FileError(shown, Reason(errno));
-    }
-    if (!out.IsOpen())
-        throw FileError(shown, Reason(EEXIST));
-
-    try {
-        produce([&](const char* data, size_t size) {
-            while (size > 0) {
-                const ssize_t written = ::write(out.Get(), data, size);
-                if (written < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    throw FileError(shown, Reason(errno));
-                }
-                data += written;
-                size -= static_cast<size_t>(written);
-            }
-        });
-        if (replaced != nullptr)
-            TakeOver(out.Get(), *replaced, shown);
-        // A disk that fills up may say so only when the bytes go out.
-        if (::fsync(out.Get()) != 0 && errno != EINVAL)
-            throw FileError(shown, Reason(errno));
-        const int fd = out.Release();
-        if (::close(fd) != 0 && errno != EINTR)
-            throw FileError(shown, Reason(errno));
-        if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
-            throw FileError(shown, Reason(errno));
-    } catch (...) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-        throw;
-    }
+    const int error = ReplaceFile(
+        folder, name,
+        [&](int out) {
+            produce([&](const char* data, size_t size) {
+                if (const int failed = WriteAll(out, data, size))
+                    throw FileError(shown, Reason(failed));
+            });
+            if (replaced != nullptr)
+                TakeOver(out, *replaced, shown);
+            return 0;
+        },
+        mode);
+    if (error != 0)
+        throw FileError(shown, Reason(error));
     if (durable)
-        ::fsync(folder);
+        ::fsync(folder.Get());
 }
 
 ByteProducer BytesOf(std::string_view bytes)
@@ -242,7 +202,7 @@ OutputFolder OutputFolder::Open(const std::string& path, bool create)
         if (error)
             throw FileError(path, error.message());
     }
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor fd = OpenFolder(path);
     if (!fd.IsOpen())
         throw FileError(path, Reason(errno));
     return OutputFolder(std::move(fd), path);
@@ -264,9 +224,7 @@ OutputFolder OutputFolder::Sub(const std::string& relative) const
         shown += "/" + component;
         if (component == "." || component == "..")
             throw FileError(shown, "leads out of the folder");
-        if (::mkdirat(current.Get(), component.c_str(), 0777) != 0 && errno != EEXIST)
-            throw FileError(shown, Reason(errno));
-        Descriptor next(::openat(current.Get(), component.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor next = OpenSubFolder(current, component, true);
         if (!next.IsOpen()) {
             const int error = errno;
             struct stat info {};
@@ -327,7 +285,7 @@ bool HoldsSameBytes(const OutputFolder& folder, const std::string& name, const s
 
 void WriteFileIn(const OutputFolder& folder, const std::string& name, const ByteProducer& produce)
 {
-    WriteIn(folder.Get(), name, folder.PathOf(name), produce, nullptr, false);
+    WriteIn(folder.Handle(), name, folder.PathOf(name), produce, nullptr, false);
 }
 
 void WriteFileIn(const OutputFolder& folder, const std::string& name, std::string_view bytes)
@@ -355,14 +313,14 @@ void WriteFileAt(const std::string& path, const ByteProducer& produce, FileKind 
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty())
         throw FileError(path, "names a folder, not a file");
-    const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FolderHandle folder = OpenFolder(folderPath);
     if (!folder.IsOpen())
         throw FileError(path, Reason(errno));
     struct stat replaced {};
     const bool keep = kind == FileKind::kProject &&
                       ::fstatat(folder.Get(), name.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 &&
                       S_ISREG(replaced.st_mode);
-    WriteIn(folder.Get(), name, path, produce, keep ? &replaced : nullptr, kind == FileKind::kProject);
+    WriteIn(folder, name, path, produce, keep ? &replaced : nullptr, kind == FileKind::kProject);
 }
 
 void WriteFileAt(const std::string& path, std::string_view bytes, FileKind kind)

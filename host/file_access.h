@@ -12,8 +12,8 @@
 //   through a link.
 #pragma once
 
-#include "host/project_file.h"
-#include "platform/file_descriptor.h"
+#include "host/project_error.h"
+#include "platform/file_replace.h"
 
 #include <sys/types.h>
 
@@ -68,6 +68,7 @@ public:
     OutputFolder Sub(const std::string& relative) const;
 
     int Get() const { return m_fd.Get(); }
+    const FolderHandle& Handle() const { return m_fd; }
     const std::string& Path() const { return m_path; }
     // The path of a name in this folder, for messages.
     std::string PathOf(const std::string& name) const;

@@ -1,6 +1,7 @@
 #include "host/info_report.h"
 
 #include "host/escaped_text.h"
+#include "platform/qt/text_qt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,8 @@ namespace halyard::host {
 
 namespace {
 
+using platform::ToQString;
+
 // A text of the record as the outline shows it: escaped, so that a caption
 // cannot forge a line or drive the terminal.
 std::string Shown(const CString& text)
@@ -22,11 +25,6 @@ std::string Shown(const CString& text)
     std::string out;
     AppendEscaped(out, text.View(), Escapes::Outline);
     return out;
-}
-
-QString Q(const CString& text)
-{
-    return QString::fromUtf16(text.GetString(), text.GetLength());
 }
 
 std::string Colour(COLORREF colour)
@@ -57,7 +55,7 @@ std::vector<Setting> Settings(const CSitoraExtension& o)
         std::string quoted(1, '"');
         quoted += Shown(v);
         quoted += '"';
-        return Setting{name, quoted, Q(v)};
+        return Setting{name, quoted, ToQString(v)};
     };
     auto colour = [](const char* name, COLORREF v) {
         return Setting{name, Colour(v), QString::fromStdString(Colour(v))};
@@ -115,8 +113,9 @@ const char* EventName(int event)
 QJsonObject ItemJson(const CMenuBarItem& item)
 {
     return QJsonObject{
-        {"text", Q(item.m_strText)}, {"url", Q(item.m_strUrl)},           {"target", Q(item.m_strTarget)},
-        {"icon", Q(item.m_strIcon)}, {"linkText", Q(item.m_strLinkText)},
+        {"text", ToQString(item.m_strText)}, {"url", ToQString(item.m_strUrl)},
+        {"target", ToQString(item.m_strTarget)}, {"icon", ToQString(item.m_strIcon)},
+        {"linkText", ToQString(item.m_strLinkText)},
     };
 }
 
@@ -209,14 +208,14 @@ std::string InfoJson(const ExtensionModule& module, CSitoraExtension& object)
         settings.insert(setting.name, setting.json);
     QJsonObject breakpoints;
     ForEachBreakpoint(object, [&breakpoints](const CString& key, const CString& value) {
-        breakpoints.insert(Q(key), Q(value));
+        breakpoints.insert(ToQString(key), ToQString(value));
     });
     int cx = 0;
     int cy = 0;
     object.GetMinimumSize(cx, cy);
     const QJsonObject root{
-        {"caption", Q(module.ToolbarText())},
-        {"description", Q(module.Description())},
+        {"caption", ToQString(module.ToolbarText())},
+        {"description", ToQString(module.Description())},
         {"interfaceVersion", object.GetVersion()},
         {"menu", menu},
         {"linkCount", object.GetURLCount()},

@@ -3,21 +3,15 @@
 #pragma once
 
 #include "core/sitora_extension.h"
+#include "host/project_error.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace halyard::host {
-
-// A failure that the user sees as one sentence naming the file.
-class ProjectError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct LoadResult {
     // Bytes after the complete record, which loading leaves unread.

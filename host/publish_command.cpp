@@ -7,6 +7,7 @@
 #include "host/project_file.h"
 #include "host/published_page.h"
 #include "host/supplied_files.h"
+#include "output/link_addresses.h"
 
 #include <sys/stat.h>
 
@@ -88,13 +89,14 @@ struct FileLink {
 
 std::vector<FileLink> FileLinks(CSitoraExtension& object)
 {
-    static const std::string scheme = "file://";
     std::vector<FileLink> links;
     const int count = object.GetURLCount();
     for (int i = 0; i < count; ++i) {
-        std::string url = Utf8(object.GetURL(i));
-        if (url.compare(0, scheme.size(), scheme) == 0)
-            links.push_back({i, url, url.substr(scheme.size())});
+        const CString url = object.GetURL(i);
+        if (url.View().starts_with(kFileScheme)) {
+            const std::string text = Utf8(url);
+            links.push_back({i, text, text.substr(kFileScheme.size())});
+        }
     }
     return links;
 }

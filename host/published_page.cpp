@@ -1,5 +1,7 @@
 #include "host/published_page.h"
 
+#include "platform/cstring.h"
+
 #include <cctype>
 
 namespace halyard::host {
@@ -40,7 +42,6 @@ std::string ReplaceIdToken(std::string text, const std::string& id)
 
 std::string UrlPathOf(const std::string& place)
 {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string address;
     for (const unsigned char c : place) {
         const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -49,8 +50,8 @@ std::string UrlPathOf(const std::string& place)
             address += static_cast<char>(c);
         } else {
             address += '%';
-            address += kHex[c >> 4];
-            address += kHex[c & 0xF];
+            address += kHexDigits[c >> 4];
+            address += kHexDigits[c & 0xF];
         }
     }
     return address;

@@ -48,18 +48,11 @@ constexpr TextPiece kRules[] = {
 // Only the third argument, the breakpoint number, is used.
 CString CSitoraExtension::GetBreakPointCSS(int, int, int breakpoint, int)
 {
-    int mainSize = m_nFontSize;
+    int mainSize = 0;
     int subSize = 0;
-    if (const CString* sizes = m_breakpointData.PLookup(IntToString(breakpoint).View())) {
-        // Reading a number stops at the "|" after it (or at the end), so the
-        // first field reads from the start of the entry and the second from
-        // just after the first separator.
-        mainSize = _wtoi(sizes->GetString());
-        if (mainSize == 0)
-            mainSize = m_nFontSize;
-        const int separator = sizes->Find(u'|');
-        subSize = separator < 0 ? 0 : _wtoi(sizes->GetString() + separator + 1);
-    }
+    LookupBreakpointSizes(breakpoint, mainSize, subSize);
+    if (mainSize == 0)
+        mainSize = m_nFontSize;
     if (subSize == 0)
         subSize = m_nSubFontSize;
 

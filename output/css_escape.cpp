@@ -2,7 +2,6 @@
 
 CString EscapeCssString(const CString& text)
 {
-    const char hex[] = "0123456789ABCDEF";
     CString escaped;
     for (const WCHAR ch : text.View()) {
         if (ch >= 32 && ch != 127 && ch != u'"' && ch != u'\\' && ch != u'<' && ch != u'>') {
@@ -14,8 +13,8 @@ CString EscapeCssString(const CString& text)
         // name is not read as part of it.
         escaped += u'\\';
         if (ch >= 16)
-            escaped += static_cast<WCHAR>(hex[ch >> 4]);
-        escaped += static_cast<WCHAR>(hex[ch & 15]);
+            escaped += static_cast<WCHAR>(kHexDigits[ch >> 4]);
+        escaped += static_cast<WCHAR>(kHexDigits[ch & 15]);
         escaped += u' ';
     }
     return escaped;

@@ -4,16 +4,6 @@
 
 namespace {
 
-bool IsHighSurrogate(WCHAR ch)
-{
-    return ch >= 0xD800 && ch <= 0xDBFF;
-}
-
-bool IsLowSurrogate(WCHAR ch)
-{
-    return ch >= 0xDC00 && ch <= 0xDFFF;
-}
-
 // "&#", the value in decimal, ";".
 void AppendReference(CString& out, unsigned value)
 {
@@ -48,22 +38,23 @@ const WCHAR* MarkupEntity(WCHAR ch, bool quotes)
 void AppendEncodedEntities(CString& out, std::u16string_view text, bool quotes)
 {
     size_t kept = 0; // the first unit not yet appended
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         const WCHAR ch = text[i];
         const WCHAR* entity = MarkupEntity(ch, quotes);
-        if (entity == nullptr && ch <= 127)
+        if (entity == nullptr && ch <= 127) {
+            ++i;
             continue;
+        }
         out.Append(text.data() + kept, static_cast<int>(i - kept));
-        if (entity != nullptr)
-            out += entity;
         // A surrogate pair is one character and gets one reference to its
         // code point; a reference to each half would show two replacement
         // characters in the page.
-        else if (IsHighSurrogate(ch) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
-            AppendReference(out, 0x10000u + ((ch - 0xD800u) << 10) + (text[++i] - 0xDC00u));
+        const char32_t point = NextCodePoint(text, i);
+        if (entity != nullptr)
+            out += entity;
         else
-            AppendReference(out, ch);
-        kept = i + 1;
+            AppendReference(out, point);
+        kept = i;
     }
     out.Append(text.data() + kept, static_cast<int>(text.size() - kept));
 }

@@ -39,8 +39,8 @@ bool IsUnreserved(char16_t unit)
 
 void AppendEncodedByte(CString& address, unsigned byte)
 {
-    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
-    const WCHAR encoded[3] = {u'%', kHex[byte >> 4], kHex[byte & 0xF]};
+    const WCHAR encoded[3] = {u'%', static_cast<WCHAR>(kHexDigits[byte >> 4]),
+                              static_cast<WCHAR>(kHexDigits[byte & 0xF])};
     address.Append(encoded, 3);
 }
 
@@ -54,16 +54,10 @@ void AppendEncodedSegment(CString& address, std::u16string_view segment)
         address.Append(segment.data() + i, static_cast<int>(run - i));
         if (run == segment.size())
             return;
-        char32_t point = segment[run];
-        i = run + 1;
-        if (point >= 0xD800 && point <= 0xDBFF && i < segment.size() && segment[i] >= 0xDC00 && segment[i] <= 0xDFFF) {
-            point = 0x10000 + ((point - 0xD800) << 10) + (segment[i] - 0xDC00);
-            ++i;
-        } else if (point >= 0xD800 && point <= 0xDFFF) {
-            point = 0xFFFD;
-        }
+        i = run;
+        const char32_t point = NextCodePoint(segment, i);
         std::string utf8;
-        AppendUtf8(utf8, point);
+        AppendUtf8(utf8, IsSurrogate(point) ? 0xFFFD : point);
         for (const char byte : utf8)
             AppendEncodedByte(address, static_cast<unsigned char>(byte));
     }

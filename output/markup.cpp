@@ -6,6 +6,9 @@
 #include "output/entities.h"
 #include "output/link_addresses.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // The address of a link, and its target window when it has one, inside an
@@ -36,11 +39,31 @@ void AppendIcon(CString& html, const CString& icon, const WCHAR* iconClass)
     html += u"\">&nbsp;</i>";
 }
 
+// Room for the whole fragment with its texts as stored (escaping seldom
+// lengthens them), so that a long menu is not copied again at every growth:
+// a header's own markup takes fewer than 128 units, a link's fewer than 96.
+int EstimatedLength(const CMenuBarItemArray& headers)
+{
+    size_t units = 16;
+    for (INT_PTR i = 0; i < headers.GetSize(); ++i) {
+        const CMenuBarItem& header = headers[i];
+        units += 128 + header.m_strText.View().size() + header.m_strIcon.View().size();
+        for (INT_PTR j = 0; j < header.m_children.GetSize(); ++j) {
+            const CMenuBarItem& link = header.m_children[j];
+            units += 96 + 2 * link.m_strText.View().size() + link.m_strUrl.View().size() +
+                     link.m_strTarget.View().size() + link.m_strIcon.View().size();
+        }
+    }
+    return static_cast<int>(std::min<size_t>(units, INT_MAX));
+}
+
 } // namespace
 
 CString CSitoraExtension::GetHtml(const WCHAR*)
 {
-    CString html(u"<ul class=\"$ID$\" id=\"$ID$\">\r\n");
+    CString html;
+    html.Reserve(EstimatedLength(m_items));
+    html += u"<ul class=\"$ID$\" id=\"$ID$\">\r\n";
     for (INT_PTR i = 0; i < m_items.GetSize(); ++i) {
         const CMenuBarItem& header = m_items[i];
         const CMenuBarItemArray& links = header.m_children;

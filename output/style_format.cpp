@@ -12,11 +12,10 @@ CString IntToString(int value)
 
 CString ColorToCSS(COLORREF color)
 {
-    const char hex[] = "0123456789ABCDEF";
     CString text(u'#');
     for (const BYTE part : {GetRValue(color), GetGValue(color), GetBValue(color)}) {
-        text += static_cast<WCHAR>(hex[part >> 4]);
-        text += static_cast<WCHAR>(hex[part & 15]);
+        text += static_cast<WCHAR>(kHexDigits[part >> 4]);
+        text += static_cast<WCHAR>(kHexDigits[part & 15]);
     }
     return text;
 }

@@ -31,7 +31,6 @@ public:
     // callers that store call Close.
     ~CArchive();
 
-    bool IsLoading() const { return m_bLoading; }
     bool IsStoring() const { return !m_bLoading; }
 
     // Storing: hands what is buffered to the file.

@@ -214,15 +214,9 @@ std::string CString::ToUtf8() const
     std::string out;
     out.reserve(text.size());
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD; // a lone surrogate has no UTF-8 form
-        }
-        AppendUtf8(out, cp);
+    for (size_t i = 0; i < n;) {
+        const char32_t cp = NextCodePoint(text, i);
+        AppendUtf8(out, IsSurrogate(cp) ? 0xFFFD : cp); // a lone surrogate has no UTF-8 form
     }
     return out;
 }

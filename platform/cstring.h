@@ -99,6 +99,25 @@ private:
 // Appends one Unicode code point in UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The digits of hexadecimal numbers as pages, addresses and style sheets
+// write them.
+inline constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+inline bool IsSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+// The character that begins at text[i], with i moved past it: a surrogate
+// pair gives its code point, any other unit (a lone surrogate too) itself.
+inline char32_t NextCodePoint(std::u16string_view text, size_t& i)
+{
+    const char32_t unit = text[i++];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+        return 0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00);
+    return unit;
+}
+
 // Writes the text as UTF-8.
 std::ostream& operator<<(std::ostream& out, const CString& text);
 

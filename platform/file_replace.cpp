@@ -84,7 +84,8 @@ int WriteAll(int descriptor, const void* data, size_t size)
     return 0;
 }
 
-int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::function<int(int)>& write)
+int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::function<int(int)>& write,
+                mode_t mode)
 {
     if (!folder.IsOpen())
         return EBADF;
@@ -94,14 +95,21 @@ int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::
     for (int attempt = 0; attempt < kTemporaryAttempts && descriptor < 0; ++attempt) {
         temporary = stem + RandomSuffix();
         descriptor = ::openat(folder.Get(), temporary.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor < 0 && errno != EEXIST)
             return errno;
     }
     if (descriptor < 0)
         return EEXIST;
 
-    int error = write(descriptor);
+    int error = 0;
+    try {
+        error = write(descriptor);
+    } catch (...) {
+        ::close(descriptor);
+        ::unlinkat(folder.Get(), temporary.c_str(), 0);
+        throw;
+    }
     if (error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL)
         error = errno;
     if (::close(descriptor) != 0 && error == 0 && errno != EINTR)

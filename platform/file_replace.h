@@ -36,10 +36,13 @@ FolderHandle OpenSubFolder(const FolderHandle& folder, std::string_view relative
 int WriteAll(int descriptor, const void* data, size_t size);
 
 // Replaces the file name in folder with what write puts into the
-// descriptor it is given (answering 0 or an errno value). The new file is
-// flushed to the disk before the rename, so that a disk that fills up
-// late is still noticed. Answers 0 or the errno value.
-int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::function<int(int)>& write);
+// descriptor it is given (answering 0 or an errno value; an exception it
+// throws removes the temporary and passes on). The temporary is created
+// with mode (before the umask). The new file is flushed to the disk before
+// the rename, so that a disk that fills up late is still noticed. Answers
+// 0 or the errno value.
+int ReplaceFile(const FolderHandle& folder, const std::string& name, const std::function<int(int)>& write,
+                mode_t mode = 0666);
 
 // Replaces the file name in folder with a copy of the regular file at
 // source (links followed: the caller chose it), read in blocks. A source

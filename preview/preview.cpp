@@ -2,6 +2,7 @@
 // main items, each with its icon and caption, over the bar background and
 // inside the bar border. It paints straight into the host's context and
 // keeps nothing between calls.
+#include "core/bar_geometry.h"
 #include "core/font_height.h"
 #include "core/icon_catalogue.h"
 #include "core/sitora_extension.h"
@@ -83,7 +84,7 @@ void CSitoraExtension::Draw(HDC hdc, const RECT* rect)
     const Length th = dc->GetTextExtent(u"XYxy").cy;
     const Length border = m_nBorderWidth;
     const RECT& padding = m_rcPadding;
-    const Length barHeight = 2 * border + padding.top + padding.bottom + th;
+    const Length barHeight = BarHeight(*this, PaddedLineHeight(*this, th));
     const Length barBottom = r.top + barHeight;
 
     if (m_clrBackground != kNoColour) {
@@ -92,10 +93,7 @@ void CSitoraExtension::Draw(HDC hdc, const RECT* rect)
     }
 
     const auto itemWidth = [&](const CMenuBarItem& item) {
-        Length width = padding.left + Length{dc->GetTextExtent(item.m_strText).cx} + padding.right;
-        if (!item.m_strIcon.IsEmpty())
-            width += th + m_nIconOffset;
-        return width;
+        return ItemWidth(*this, item, dc->GetTextExtent(item.m_strText).cx, th);
     };
     Length totalWidth = 0;
     for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
@@ -115,7 +113,7 @@ void CSitoraExtension::Draw(HDC hdc, const RECT* rect)
 
         // The caption's box is the item's box moved by the top-left padding,
         // and past the icon square and its gap when there is an icon.
-        const Length iconSpace = hasIcon ? th + m_nIconOffset : 0;
+        const Length iconSpace = IconSpace(*this, item, th);
         RECT captionBox = Box(x + padding.left + iconSpace, top + padding.top, x + width + padding.left,
                               barBottom + padding.top);
         dc->DrawText(item.m_strText, &captionBox, kCaptionFormat);

@@ -39,7 +39,6 @@ public:
 
     int HotItem() const { return m_nHotItem; }
     int ChosenItem() const { return m_nChosenItem; }
-    COLORREF CurrentColor() const { return m_clrCurrent; }
     bool IsDialogOpen() const { return m_bDialogOpen; }
     const ColorGridLayout& Layout() const { return m_layout; }
 

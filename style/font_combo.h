@@ -54,7 +54,6 @@ public:
 
     // Fills the list with the installed families the first time it is called.
     void Fill();
-    bool IsFilled() const { return m_bFilled; }
 
     // Selects the entry of the family `name` (without regard to case). A
     // name that is not listed gets its entry "name (not installed)" in its

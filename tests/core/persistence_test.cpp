@@ -219,21 +219,40 @@ TEST(Persistence, AnyVersionAndOutOfRangeValuesLoadAsRead)
     EXPECT_EQ(object.m_items.GetSize(), 3);
 }
 
-TEST(Persistence, ExtremeSizesLoadAndTheirSumsWrapAround)
+// The bar's height and minimum size are summed without overflow and kept
+// at the nearest value an int holds, never wrapped round to a small bar.
+TEST(Persistence, ExtremeSizesLoadAndTheBarsSumsSaturate)
 {
-    CSitoraExtension source;
-    source.m_rcPadding = {0, -2147483647 - 1, 0, -2147483647 - 1};
-    source.m_nBorderWidth = 2147483647;
-    source.m_nFontSize = 2147483647;
-    CSitoraExtension loaded;
-    LoadObject(loaded, StoreObject(source));
-    EXPECT_EQ(loaded.m_rcPadding.top, -2147483647 - 1);
-    EXPECT_EQ(loaded.m_nFontSize, 2147483647);
-    EXPECT_EQ(loaded.m_nMenuHeight, loaded.GetTextHeight()); // two INT_MINs wrap to 0
-    int cx = 0;
-    int cy = 0;
-    loaded.GetMinimumSize(cx, cy);
-    EXPECT_EQ(cy, loaded.m_nMenuHeight - 2);
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    struct Case {
+        int top, bottom, border;
+        bool heightSaturates; // the padded line goes past an int's range
+        int height;           // when it does
+        int cy;               // the bar's height with its borders
+    };
+    const Case cases[] = {
+        {kMax, kMax, 0, true, kMax, kMax},
+        {kMin, kMin, 0, true, kMin, kMin},
+        {0, 0, kMax, false, 0, kMax},
+        {kMin, kMin, kMax, true, kMin, kMax - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.top << " " << c.bottom << " " << c.border);
+        CSitoraExtension source;
+        source.m_rcPadding = {0, c.top, 0, c.bottom};
+        source.m_nBorderWidth = c.border;
+        source.m_nFontSize = kMax;
+        CSitoraExtension loaded;
+        LoadObject(loaded, StoreObject(source));
+        EXPECT_EQ(loaded.m_rcPadding.top, c.top);
+        EXPECT_EQ(loaded.m_nFontSize, kMax);
+        EXPECT_EQ(loaded.m_nMenuHeight, c.heightSaturates ? c.height : loaded.GetTextHeight());
+        int cx = 0;
+        int cy = 0;
+        loaded.GetMinimumSize(cx, cy);
+        EXPECT_EQ(cy, c.cy);
+    }
 }
 
 TEST(Persistence, EveryPrefixEndsWithEndOfFile)

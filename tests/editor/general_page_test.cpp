@@ -169,7 +169,6 @@ TEST_F(GeneralPageTest, AddMainAppendsAtTheEndWhateverIsSelectedAndCancelChanges
     EXPECT_FALSE(Item("Contact")->isSelected());
     EXPECT_EQ(SelectedLabel(), "Web Design");
 
-    const int records = CMenuTreeItem::RecordsAlive();
     const std::string before = Outline(page);
     for (int dialog : {31049, 31762}) {
         ModalStep step(QString::number(dialog), Reject);
@@ -177,7 +176,6 @@ TEST_F(GeneralPageTest, AddMainAppendsAtTheEndWhateverIsSelectedAndCancelChanges
         ASSERT_TRUE(step.Ran());
     }
     EXPECT_EQ(Outline(page), before);
-    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
 }
 
 TEST_F(GeneralPageTest, EditChangesALinksCopyOfItsTextAndNeverAMainItemsAddress)
@@ -379,10 +377,8 @@ TEST_F(GeneralPageTest, MovesFollowTheirRulesAtTheEndsAndInTheMiddle)
         page.OnInitDialog();
         Select(c.selected);
         QTreeWidgetItem* before = page.Selected();
-        const int records = CMenuTreeItem::RecordsAlive();
         (page.*c.action)();
         EXPECT_EQ(Outline(page), c.outline);
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
         EXPECT_EQ(SelectedLabel(), c.selected != nullptr ? c.selected : "(none)");
         // Each move that took place left a new, collapsed item; a refused
         // one left everything as it was.
@@ -410,7 +406,6 @@ TEST_F(GeneralPageTest, MoveTreeItemRefusesEveryForbiddenPlace)
         {"a main item into its own subtree", "Projects", "Older project"},
     };
     Select("Older project");
-    const int records = CMenuTreeItem::RecordsAlive();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTreeWidgetItem* parent = c.parent != nullptr ? Item(c.parent) : page.TopLevel();
@@ -427,7 +422,6 @@ TEST_F(GeneralPageTest, MoveTreeItemRefusesEveryForbiddenPlace)
     EXPECT_EQ(page.MoveTreeItem(home, home, TreeInsertPosition::Last(), true), home);
 
     EXPECT_EQ(Outline(page), kDefaultOutline);
-    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
     EXPECT_EQ(SelectedLabel(), "Older project");
 }
 
@@ -456,35 +450,6 @@ TEST_F(EmptyGeneralPageTest, AMovedMainItemTakesEveryEntryBelowItWhateverTheirRe
     page.OnMoveDown();
     EXPECT_EQ(Outline(page), "Second First{Odd,Plain}");
     EXPECT_EQ(Fields(*RecordOf(Item("Odd"))), "Odd|PARENT|||");
-}
-
-TEST(GeneralPageRecords, EveryRecordIsDestroyedOnceWhoeverDeletesItsItem)
-{
-    const int before = CMenuTreeItem::RecordsAlive();
-    {
-        CGeneralPage page;
-        FillWithDefaultMenu(page);
-        page.OnInitDialog();
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 10);
-
-        page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "Projects"));
-        page.OnRemove();
-        EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} About{History,Executives}");
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 6) << "the main item and its three links";
-
-        page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "History"));
-        page.OnRemove();
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 5);
-
-        page.m_tree->clearSelection();
-        page.OnRemove();
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 5) << "nothing selected removes nothing";
-
-        // Building the tree again replaces every item.
-        page.OnInitDialog();
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before + 10);
-    }
-    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), before) << "the page's end takes the rest";
 }
 
 TEST_F(EmptyGeneralPageTest, ApplyingRebuildsTheMenuFromTheTreeAtAnyDepth)

@@ -143,16 +143,6 @@ protected:
     TempSettings m_settings;
 };
 
-TEST_F(History, GivenEntryCarriesItsData)
-{
-    CHistoryCombo combo;
-    combo.LoadHistory(CString(u"URL_History"));
-    EXPECT_EQ(combo.AddToHistory(CString(u" http://a.org |first|ignored")), 0);
-    EXPECT_EQ(combo.AddToHistory(CString(u"HTTP://a.org|second")), 0);
-    EXPECT_EQ(Entries(combo), (std::vector<std::string>{"http://a.org|second"}));
-    EXPECT_EQ(m_settings.Store()->value(ValueName(0)).toString(), "http://a.org|second");
-}
-
 TEST_F(History, SeventeenAddsKeepSixteen)
 {
     CHistoryCombo combo;

@@ -164,8 +164,6 @@ TEST_F(MenuClipboardTest, PasteAppendsUnderTheTargetWithTheLinkImage)
         if (c.selected != nullptr)
             page.m_tree->setCurrentItem(Item(c.selected));
         Item(c.target)->setExpanded(false);
-        const int records = CMenuTreeItem::RecordsAlive();
-
         page.OnPaste();
         QTreeWidgetItem* target = Item(c.target);
         ASSERT_GE(target->childCount(), 2);
@@ -177,7 +175,6 @@ TEST_F(MenuClipboardTest, PasteAppendsUnderTheTargetWithTheLinkImage)
         EXPECT_EQ(odd->Image(), kPageImage) << "pasted entries show as links whatever their address";
         EXPECT_FALSE(news->isSelected() || odd->isSelected());
         EXPECT_TRUE(target->isExpanded());
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records + 2);
     }
 }
 
@@ -249,7 +246,6 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
     };
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
-    const int records = CMenuTreeItem::RecordsAlive();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PutOnClipboard(c.payload);
@@ -263,7 +259,6 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
         EXPECT_TRUE(step.Ran());
         EXPECT_EQ(told.toStdString(), "The clipboard holds no readable menu data.");
         EXPECT_EQ(Outline(page), before);
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
     }
 }
 
@@ -328,7 +323,6 @@ TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
     const QByteArray payloads[] = {AsQBytes(many), AsQBytes(halyard::test::NestedCountPayload(112 * 1024))};
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
-    const int records = CMenuTreeItem::RecordsAlive();
     for (const QByteArray& payload : payloads) {
         SCOPED_TRACE(payload.size());
         PutOnClipboard(payload);
@@ -344,7 +338,6 @@ TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
         EXPECT_TRUE(step.Ran());
         EXPECT_EQ(told, "The clipboard holds no readable menu data.");
         EXPECT_EQ(Outline(page), before);
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
     }
 }
 
@@ -368,7 +361,6 @@ TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
 
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
-    const int records = CMenuTreeItem::RecordsAlive();
     std::string told;
     ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
         told = static_cast<QMessageBox*>(box)->text().toStdString();
@@ -380,7 +372,6 @@ TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
     }
     EXPECT_EQ(told, "The clipboard holds no readable menu data.");
     EXPECT_EQ(Outline(page), before);
-    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
 }
 
 } // namespace

@@ -30,6 +30,10 @@ TEST(EncodeEntities, ReplacesMarkupCharactersAndNonAscii)
         {u"a\U0010FFFFb", false, "a&#1114111;b"},
         {std::u16string(1, u'\xD83D') + u"x", false, "&#55357;x"},
         {std::u16string(1, u'\xDE00') + std::u16string(1, u'\xD83D'), false, "&#56832;&#55357;"},
+        {u"a" + std::u16string(1, u'\xD83D'), false, "a&#55357;"},
+        // Long runs of plain characters between the others.
+        {std::u16string(300, u'a') + u"\U0001F600\u00e9" + std::u16string(300, u'b') + u"&'",
+         true, std::string(300, 'a') + "&#128512;&#233;" + std::string(300, 'b') + "&amp;&apos;"},
         // Control characters pass through, a zero code unit included.
         {std::u16string(u"a\tb\r\nc\x01") + u'\0' + u"d", false, std::string("a\tb\r\nc\x01") + '\0' + "d"},
     };
@@ -40,8 +44,8 @@ TEST(EncodeEntities, ReplacesMarkupCharactersAndNonAscii)
 TEST(EscapeAttributeValue, ReplacesOnlyQuoteAndAngleBrackets)
 {
     struct Case {
-        const WCHAR* value;
-        const char* expected;
+        std::u16string value;
+        std::string expected;
     };
     const Case cases[] = {
         {u"", ""},
@@ -49,7 +53,9 @@ TEST(EscapeAttributeValue, ReplacesOnlyQuoteAndAngleBrackets)
         {u"x\" onclick=\"alert(1)", "x&quot; onclick=&quot;alert(1)"},
         {u"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
         {u"it's caf\u00e9 &amp;", "it's caf\u00e9 &amp;"},
+        {u"<" + std::u16string(300, u'a') + u">" + std::u16string(300, u'b') + u"\"",
+         "&lt;" + std::string(300, 'a') + "&gt;" + std::string(300, 'b') + "&quot;"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EscapeAttributeValue(c.value).ToUtf8(), c.expected) << CString(c.value).ToUtf8();
+        EXPECT_EQ(EscapeAttributeValue(CString(c.value)).ToUtf8(), c.expected) << CString(c.value).ToUtf8();
 }

@@ -70,3 +70,62 @@ TEST(MenuMarkup, MixedMenu)
 
     EXPECT_EQ(extension.GetHtml(u"").ToUtf8(), ReadFixture("markup_mixed.html"));
 }
+
+namespace {
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+// Long menus are the default entries one after another, and long captions
+// that escaping lengthens are written whole, in the link's title and text
+// alike.
+TEST(MenuMarkup, LongMenusAndLongCaptions)
+{
+    const std::string listStart = "<ul class=\"$ID$\" id=\"$ID$\">\r\n";
+    const std::string listEnd = "</ul>\r\n";
+    const std::string fixture = ReadFixture("markup_default.html");
+    const std::string entries = fixture.substr(listStart.size(), fixture.size() - listStart.size() - listEnd.size());
+    // One piece of caption as stored, in a title and as the link's text.
+    const std::u16string piece = u"<b>&\"'\u00e9\U0001F600 ";
+    const std::string pieceInTitle = "&lt;b&gt;&amp;&quot;&apos;&#233;&#128512; ";
+    const std::string pieceAsText = "&lt;b&gt;&amp;\"'&#233;&#128512; ";
+    struct Case {
+        int copies;   // of the default menu
+        int pieces;   // of the caption that takes the place of "Web Design", or none
+    };
+    const Case cases[] = {{2, 0}, {300, 0}, {1, 1}, {1, 500}, {40, 300}};
+    const CSitoraExtension defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.copies << " copies, " << c.pieces << " pieces");
+        std::u16string caption;
+        for (int i = 0; i < c.pieces; ++i)
+            caption += piece;
+        std::string copyEntries = entries;
+        if (c.pieces > 0) {
+            ReplaceAll(copyEntries, "title=\"Web Design\"", "title=\"" + Repeated(pieceInTitle, c.pieces) + "\"");
+            ReplaceAll(copyEntries, "</i>Web Design<", "</i>" + Repeated(pieceAsText, c.pieces) + "<");
+        }
+        CSitoraExtension menu;
+        menu.m_items.RemoveAll();
+        for (int i = 0; i < c.copies; ++i)
+            for (INT_PTR j = 0; j < defaults.m_items.GetSize(); ++j) {
+                const INT_PTR added = menu.m_items.Add(defaults.m_items[j]);
+                if (j == 0 && c.pieces > 0)
+                    menu.m_items[added].m_children[0].m_strText = CString(caption);
+            }
+        EXPECT_EQ(menu.GetHtml(u"").ToUtf8(), listStart + Repeated(copyEntries, c.copies) + listEnd);
+    }
+}

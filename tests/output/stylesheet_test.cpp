@@ -54,6 +54,24 @@ TEST(GetCSS, EverySettingChangedMatchesFixture)
     EXPECT_EQ(menu.GetCSS().ToUtf8(), ReadFixture("stylesheet_every_setting_changed.css"));
 }
 
+// A font name of any length stands where the fixture has "Arial", twice.
+TEST(GetCSS, FontNamesOfAnyLengthTakeTheDefaultNamesPlace)
+{
+    const std::string fixture = ReadFixture("stylesheet_default.css");
+    const std::string usual = "font-family: \"Arial\"";
+    for (const size_t length : {1u, 200u, 5000u}) {
+        const std::string name(length, 'f');
+        std::string expected = fixture;
+        const std::string named = "font-family: \"" + name + "\"";
+        for (size_t at = expected.find(usual); at != std::string::npos; at = expected.find(usual, at + named.size()))
+            expected.replace(at, usual.size(), named);
+        CSitoraExtension menu;
+        menu.m_strFontName = CString::FromUtf8(name.c_str());
+        EXPECT_EQ(menu.GetCSS().ToUtf8(), expected) << "font name of " << length;
+        EXPECT_EQ(CountOf(expected, named), 2);
+    }
+}
+
 TEST(GetCSS, EmptyFontNameGivesTwoAdjacentQuotes)
 {
     CSitoraExtension menu;

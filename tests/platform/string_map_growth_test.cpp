@@ -1,6 +1,6 @@
-// The string map past its first entries: the ones kept inside the map, the
-// block behind them and the hash index built past a handful of keys must
-// behave as one map.
+// The string map on either side of the count at which it starts to keep a
+// hash index of its keys (past eight): order of first addition, lookup,
+// replacement, emptying and copying behave the same.
 #include "platform/collections.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST(CMapStringToStringGrowth, EveryCountKeepsOrderLookupAndReplacement)
     }
 }
 
-TEST(CMapStringToStringGrowth, RemoveAllEmptiesEveryPartAndTheMapFillsAgain)
+TEST(CMapStringToStringGrowth, RemoveAllEmptiesTheMapAndItFillsAgain)
 {
     CMapStringToString map;
     for (int i = 0; i < 20; ++i)
