@@ -13,15 +13,6 @@
 
 namespace {
 
-void ExchangeStrings(CArchive& archive, CMenuBarItem& item)
-{
-    if (archive.IsStoring()) {
-        archive << item.m_strText << item.m_strUrl << item.m_strTarget << item.m_strIcon << item.m_strLinkText;
-    } else {
-        archive >> item.m_strText >> item.m_strUrl >> item.m_strTarget >> item.m_strIcon >> item.m_strLinkText;
-    }
-}
-
 void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source)
 {
     target.m_strText = source.m_strText;
