@@ -1,0 +1,101 @@
+// Debian's Firefox ESR, headless, driven through WebDriver BiDi. Its pages
+// offer the Playwright calls of driver_page.mjs, and report console errors,
+// page errors, dialogs, failed requests and HTTP errors like Chromium's.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+import { DriverPage, once } from './driver_page.mjs';
+import { findProgram } from './programs.mjs';
+
+// A desktop with a mouse: headless Firefox otherwise answers that its
+// pointer can neither hover nor point finely. Nothing is fetched but the
+// page itself.
+const PREFERENCES = {
+  'ui.primaryPointerCapabilities': 6,
+  'ui.allPointerCapabilities': 6,
+  'browser.shell.checkDefaultBrowser': false,
+  'network.captive-portal-service.enabled': false,
+  'app.update.disabledForTesting': true,
+  'datareporting.policy.dataSubmissionEnabled': false,
+  'toolkit.telemetry.reportingpolicy.firstRun': false,
+};
+
+// Puppeteer's names of the keys that Playwright names otherwise.
+const KEY_NAMES = { ' ': 'Space' };
+
+const isIcon = (url) => url?.endsWith('/favicon.ico');
+
+export async function launchFirefox() {
+  // Firefox keeps caches under HOME; as root, or with a HOME that is not
+  // writable, it would not start. A folder of the run's own serves.
+  const home = await mkdtemp(path.join(tmpdir(), 'halyard-firefox-'));
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: findProgram('HALYARD_FIREFOX', ['firefox-esr', 'firefox']),
+      headless: true,
+      env: { ...process.env, HOME: home, MOZ_CRASHREPORTER_DISABLE: '1' },
+      extraPrefsFirefox: PREFERENCES,
+    });
+  } catch (error) {
+    await rm(home, { recursive: true, force: true });
+    throw error;
+  }
+  return {
+    engine: 'firefox',
+    openPage: (options) => openFirefoxPage(browser, options),
+    async close() {
+      await browser.close();
+      await rm(home, { recursive: true, force: true });
+    },
+  };
+}
+
+async function openFirefoxPage(browser, { width = 800, height = 600 } = {}) {
+  const context = await browser.createBrowserContext();
+  const close = once(() => context.close());
+  const native = await context.newPage();
+  const problems = [];
+  native.on('console', (message) => {
+    if (message.type() !== 'error' || isIcon(message.location()?.url)) return;
+    problems.push(`console error: ${message.text()}`);
+  });
+  native.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  native.on('dialog', async (dialog) => {
+    problems.push(`dialog (${dialog.type()}): ${dialog.message()}`);
+    await dialog.dismiss();
+  });
+  native.on('requestfailed', (request) => {
+    if (!isIcon(request.url())) problems.push(`request failed: ${request.url()} ${request.failure()?.errorText}`);
+  });
+  native.on('response', (response) => {
+    if (response.status() >= 400 && !isIcon(response.url())) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+
+  const page = new DriverPage({
+    engine: 'firefox',
+    goto: (address) => native.goto(address, { waitUntil: 'load' }),
+    // Arguments travel as JSON inside the script's text.
+    evaluate: (script, arg) => native.evaluate(`${script}(${JSON.stringify(arg) ?? 'undefined'})`),
+    async movePointer(points) {
+      for (const { x, y } of points) await native.mouse.move(x, y);
+    },
+    pointerButton: (down) => (down ? native.mouse.down() : native.mouse.up()),
+    async keys(strokes) {
+      for (const { key, down } of strokes) {
+        const name = KEY_NAMES[key] ?? key;
+        await (down ? native.keyboard.down(name) : native.keyboard.up(name));
+      }
+    },
+    currentUrl: async () => native.url(),
+    setViewportSize: (size) => native.setViewport(size),
+    screenshot: async () => Buffer.from(await native.screenshot()),
+    close,
+  });
+  await page.setViewportSize({ width, height });
+  return { page, context: { close }, problems };
+}
