@@ -23,8 +23,8 @@ const PREFERENCES = {
   'toolkit.telemetry.reportingpolicy.firstRun': false,
 };
 
-// Puppeteer's names of the keys that Playwright names otherwise.
-const KEY_NAMES = { ' ': 'Space' };
+// The keys that Playwright names otherwise than Puppeteer's BiDi keyboard.
+const KEY_NAMES = { Space: ' ' };
 
 const isIcon = (url) => url?.endsWith('/favicon.ico');
 
