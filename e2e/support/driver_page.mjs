@@ -130,10 +130,23 @@ export class DriverPage {
     return png;
   }
 
-  // The element's middle, brought into view first as Playwright does.
+  // The element's middle, brought into view first as Playwright does. The
+  // selector is CSS, or Playwright's chain of parts joined by " >> " where a
+  // part "text=..." is the innermost element holding that text.
   async centreOf(selector) {
     const box = await this.evaluate((selector) => {
-      const element = document.querySelector(selector);
+      const holds = (element, text) => element.textContent.toLowerCase().includes(text);
+      let element = document.documentElement;
+      for (const part of selector.split(' >> ')) {
+        if (!element) break;
+        if (part.startsWith('text=')) {
+          const text = part.slice(5).replace(/^"(.*)"$/, '$1').toLowerCase();
+          const all = [element, ...element.querySelectorAll('*')].filter((e) => holds(e, text));
+          element = all.find((e) => !Array.from(e.children).some((child) => holds(child, text))) ?? null;
+        } else {
+          element = element.querySelector(part);
+        }
+      }
       if (!element) return null;
       let r = element.getBoundingClientRect();
       if (r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth) {

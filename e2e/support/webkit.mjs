@@ -1,7 +1,8 @@
 // WebKitGTK's MiniBrowser, driven by Debian's WebKitWebDriver on an X
-// server of its own (Xvfb, started here and ended on close). One WebDriver
-// session is one window: each page opens a session of its own. Its pages
-// offer the Playwright calls of driver_page.mjs.
+// server of its own (Xvfb, started here and ended on close). The driver
+// holds one session, one window, at a time: each page has a driver of its
+// own, so that a test may hold several. Its pages offer the Playwright
+// calls of driver_page.mjs.
 //
 // The driver reports nothing the page logs, so a script installed once the
 // page has loaded collects its later console errors, uncaught errors and
@@ -101,33 +102,43 @@ function stop(child) {
   });
 }
 
+// Starts a driver for one page and answers its address and process.
+async function startDriver(program, display) {
+  const port = await freePort();
+  const driver = spawn(program, [`--port=${port}`], { stdio: 'ignore', env: { ...process.env, DISPLAY: display } });
+  const server = `http://127.0.0.1:${port}`;
+  try {
+    await waitForDriver(server, driver);
+  } catch (error) {
+    await stop(driver);
+    throw error;
+  }
+  return { server, driver };
+}
+
 export async function launchWebKit() {
   const miniBrowser = findProgram('HALYARD_MINIBROWSER', MINIBROWSER);
   const driverProgram = findProgram('HALYARD_WEBKIT_DRIVER', ['WebKitWebDriver']);
   const xvfb = await startXvfb();
-  let driver;
-  try {
-    const port = await freePort();
-    driver = spawn(driverProgram, [`--port=${port}`], { stdio: 'ignore', env: { ...process.env, DISPLAY: xvfb.display } });
-    const server = `http://127.0.0.1:${port}`;
-    await waitForDriver(server, driver);
-    const capabilities = {
-      browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-    };
-    return {
-      engine: 'webkit',
-      openPage: (options) => openWebKitPage(server, capabilities, options),
-      async close() {
+  const capabilities = {
+    browserName: 'MiniBrowser',
+    // Full-screen mode leaves out the toolbar, whose width would be the
+    // window's least.
+    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', '--full-screen'] },
+  };
+  return {
+    engine: 'webkit',
+    async openPage(options) {
+      const { server, driver } = await startDriver(driverProgram, xvfb.display);
+      try {
+        return await openWebKitPage(server, capabilities, options, () => stop(driver));
+      } catch (error) {
         await stop(driver);
-        await stop(xvfb.process);
-      },
-    };
-  } catch (error) {
-    await stop(driver);
-    await stop(xvfb.process);
-    throw error;
-  }
+        throw error;
+      }
+    },
+    close: () => stop(xvfb.process),
+  };
 }
 
 // Installed once per loaded document: keeps what goes wrong in the page.
@@ -143,12 +154,18 @@ const WATCH_PROBLEMS = () => {
   addEventListener('unhandledrejection', (event) => problems.push(`page error: ${event.reason}`));
 };
 
-async function openWebKitPage(server, capabilities, { width = 800, height = 600 } = {}) {
+async function openWebKitPage(server, capabilities, { width = 800, height = 600 } = {}, stopDriver) {
   const session = await new Builder().usingServer(server).withCapabilities(capabilities).build();
   await session.manage().setTimeouts({ script: 60000, pageLoad: 30000 });
   const problems = [];
   let chrome = null; // how much larger the window is than its page
-  const close = once(() => session.quit());
+  const close = once(async () => {
+    try {
+      await session.quit();
+    } finally {
+      await stopDriver();
+    }
+  });
 
   const run = async (script, arg) => {
     const answer = await session.executeAsyncScript(
@@ -202,6 +219,11 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
     screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
     close,
   });
-  await page.setViewportSize({ width, height });
+  try {
+    await page.setViewportSize({ width, height });
+  } catch (error) {
+    await close();
+    throw error;
+  }
   return { page, context: { close }, problems };
 }
