@@ -69,10 +69,14 @@ for (const jquery of JQUERY_BUILDS) {
       }
     });
 
-    it('opens a sub-menu inside the column and closes it when the pointer leaves', async (t) => {
+    // Hovering alone changes nothing there: the column would move under the pointer.
+    it('opens a sub-menu inside the column on a click and closes it on a second', async (t) => {
       const { page, problems } = await showMenu(t, browser, {}, { jquery: jquery.file }, { width: 400, height: 600 });
       const closed = await readMenu(page);
       await page.hover(mainLink(1));
+      await page.waitForTimeout(100);
+      assert.deepEqual((await readMenu(page)).map((item) => item.open), [false, false, false]);
+      await page.click(mainLink(1));
       await waitForSubmenuShown(page, 1);
       const open = await readMenu(page);
       assert.deepEqual(
@@ -93,6 +97,9 @@ for (const jquery of JQUERY_BUILDS) {
       await screenshot(page, `${jquery.name}-narrow-projects-open`);
 
       await movePointerAway(page);
+      await page.waitForTimeout(100);
+      assert.equal((await readMenu(page))[1].open, true, 'leaving the column leaves it open');
+      await page.click(mainLink(1));
       await page.waitForFunction(() => !document.querySelector('#halyard1 > li.halyard1-open'));
       const again = await readMenu(page);
       assert.deepEqual(
