@@ -517,7 +517,8 @@
   // follows its bubble, and a scrolling bubble has none; an icon's gap lies
   // towards its caption, also right to left; forced colours would make the
   // arrow a square over the caption, and mark a focused or hovered link
-  // only by a hair; reduced motion ends the fade.
+  // only by a hair beside its frame: a thin frame around each item, and a
+  // ring inside a focused or hovered link's border; reduced motion ends the fade.
   function pageRules(menu) {
     var id = '#' + escapeCss(menu.id) + ' ';
     var submenu = '.' + escapeCss(menu.id + '-submenu');
@@ -530,7 +531,8 @@
       gap + '@media (forced-colors: active) {\n' +
       arrow('') + ' { forced-color-adjust: none; border-color: transparent; }\n' +
       arrow('up') + ' { border-top-color: CanvasText; }\n' + arrow('down') + ' { border-bottom-color: CanvasText; }\n' +
-      link + 'focus, ' + link + 'hover { border-color: Canvas; outline: 2px solid CanvasText; outline-offset: -4px; }\n}\n' +
+      id + submenu + ' > li { outline: 1px solid CanvasText; }\n' + link.slice(0, -1) + ' { border-color: Canvas; }\n' +
+      link + 'focus, ' + link + 'hover { outline: 2px solid CanvasText; outline-offset: -4px; }\n}\n' +
       '@media (prefers-reduced-motion: reduce) {\n' + id + submenu + ' { transition: none; }\n}\n';
   }
 
