@@ -44,7 +44,7 @@ for (const jquery of JQUERY_BUILDS) {
           }),
         );
         assert.equal(marks.length, 6);
-        assert.ok(marks.every((m) => m.haspopup === 'true' && m.controlsOwnSubmenu), JSON.stringify(marks));
+        assert.ok(marks.every((m) => m.haspopup === null && m.controlsOwnSubmenu), JSON.stringify(marks));
         const ids = await page.evaluate(() => Array.from(document.querySelectorAll('ul[id]'), (ul) => ul.id));
         assert.equal(new Set(ids).size, ids.length, 'every id on the page is unique');
         const icons = await page.evaluate(() =>

@@ -7,7 +7,7 @@ import { describe, it } from 'node:test';
 import { screenshot } from '../support/browser.mjs';
 import { mainLink, movePointerAway, readMenu, waitForSubmenuShown } from '../support/menu_page.mjs';
 import { JQUERY_BUILDS } from '../support/publish.mjs';
-import { eachEngine, itIn, showMenu } from '../support/suite.mjs';
+import { eachEngine, showMenu } from '../support/suite.mjs';
 
 function isStacked(menu) {
   return menu.every(
@@ -68,10 +68,14 @@ eachEngine('narrow window', (browser) => {
         }
       });
 
-      it('opens a sub-menu inside the column and closes it when the pointer leaves', async (t) => {
+      // Hovering alone changes nothing there: the column would move under the pointer.
+      it('opens a sub-menu inside the column on a click and closes it on a second', async (t) => {
         const { page, problems } = await showMenu(t, browser, {}, { jquery: jquery.file }, { width: 400, height: 600 });
         const closed = await readMenu(page);
         await page.hover(mainLink(1));
+        await page.waitForTimeout(100);
+        assert.deepEqual((await readMenu(page)).map((item) => item.open), [false, false, false]);
+        await page.click(mainLink(1));
         await waitForSubmenuShown(page, 1);
         const open = await readMenu(page);
         assert.deepEqual(
@@ -92,6 +96,9 @@ eachEngine('narrow window', (browser) => {
         await screenshot(page, `${jquery.name}-narrow-projects-open`);
 
         await movePointerAway(page);
+        await page.waitForTimeout(100);
+        assert.equal((await readMenu(page))[1].open, true, 'leaving the column leaves it open');
+        await page.click(mainLink(1));
         await page.waitForFunction(() => !document.querySelector('#halyard1 > li.halyard1-open'));
         const again = await readMenu(page);
         assert.deepEqual(

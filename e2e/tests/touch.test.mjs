@@ -42,7 +42,7 @@ async function tapOutside(page) {
 
 for (const jquery of JQUERY_BUILDS) {
   describe(`touch screen, hover menu with ${jquery.name}`, () => {
-    it('opens on the first tap, follows the main link on the second and closes on a tap outside', async (t) => {
+    it('opens on the first tap, closes on the second and on a tap outside, never following "#"', async (t) => {
       const { page, problems, site } = await show(t, jquery, HOVER);
       await page.tap(mainLink(0));
       await waitForSubmenuShown(page, 0);
@@ -58,7 +58,10 @@ for (const jquery of JQUERY_BUILDS) {
       await waitForOpenItems(page, []);
       assert.equal(page.url(), site.url);
       await page.tap(mainLink(0, SECOND_ID));
-      await page.waitForURL(`${site.url}#`, { timeout: 3000 });
+      await waitForOpenItems(page, [], SECOND_ID);
+      await page.tap(mainLink(0, SECOND_ID));
+      await waitForOpenItems(page, [0], SECOND_ID);
+      assert.equal(page.url(), site.url);
       assert.deepEqual(problems, []);
     });
 

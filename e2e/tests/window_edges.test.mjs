@@ -57,6 +57,9 @@ describe('sub-menus inside the window', () => {
       for (const index of [0, 1, 2]) {
         if (window.hasTouch) {
           await page.tap(mainLink(index));
+        } else if (window.width <= 480) {
+          // The narrow layout's column opens on a click.
+          await page.click(mainLink(index));
         } else {
           // Under a zoom the bar wraps, and an open bubble may cover the next item.
           await movePointerAway(page);
