@@ -45,14 +45,13 @@ export function launchBrowser(engine = 'chromium') {
 
 // Opens url in a fresh context of the given window size and waits until the
 // menu's ready handler has run and the page's fonts have settled. Any other
-// option is passed to the context (hasTouch: true for a touch screen).
+// option is passed to the context (hasTouch: true for a touch screen); of
+// those, Firefox takes forcedColors and reducedMotion, WebKit none.
 // Answers { page, context, problems } where problems lists every console
 // error, page error, dialog and failed request of the page.
 export async function openPage(browser, url, { width = 800, height = 600, ...contextOptions } = {}) {
   if (browser.openPage) {
-    if (Object.keys(contextOptions).length > 0)
-      throw new Error(`${browser.engine} pages take a window size only, not ${Object.keys(contextOptions).join(', ')}`);
-    const opened = await browser.openPage({ width, height });
+    const opened = await browser.openPage({ width, height, ...contextOptions });
     try {
       await opened.page.goto(url);
       await waitUntilReady(opened.page);

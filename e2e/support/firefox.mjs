@@ -28,29 +28,63 @@ const KEY_NAMES = { Space: ' ' };
 
 const isIcon = (url) => url?.endsWith('/favicon.ico');
 
-export async function launchFirefox() {
+// What a visitor's system asks of pages, as Playwright's context options
+// name it, and the Firefox preferences that ask it; Firefox reads them at
+// its start only.
+const MEDIA_PREFERENCES = {
+  forcedColors: { active: { 'browser.display.document_color_use': 2 } },
+  reducedMotion: { reduce: { 'ui.prefersReducedMotion': 1 }, 'no-preference': { 'ui.prefersReducedMotion': 0 } },
+};
+
+function mediaPreferences(media) {
+  const preferences = {};
+  for (const [option, value] of Object.entries(media)) {
+    const set = MEDIA_PREFERENCES[option]?.[value];
+    if (!set) throw new Error(`firefox pages take a window size, forcedColors and reducedMotion only, not ${option}: ${value}`);
+    Object.assign(preferences, set);
+  }
+  return preferences;
+}
+
+async function startFirefox(preferences) {
   // Firefox keeps caches under HOME; as root, or with a HOME that is not
   // writable, it would not start. A folder of the run's own serves.
   const home = await mkdtemp(path.join(tmpdir(), 'halyard-firefox-'));
-  let browser;
   try {
-    browser = await puppeteer.launch({
+    const browser = await puppeteer.launch({
       browser: 'firefox',
       executablePath: findProgram('HALYARD_FIREFOX', ['firefox-esr', 'firefox']),
       headless: true,
       env: { ...process.env, HOME: home, MOZ_CRASHREPORTER_DISABLE: '1' },
-      extraPrefsFirefox: PREFERENCES,
+      extraPrefsFirefox: { ...PREFERENCES, ...preferences },
     });
+    return {
+      browser,
+      async close() {
+        await browser.close();
+        await rm(home, { recursive: true, force: true });
+      },
+    };
   } catch (error) {
     await rm(home, { recursive: true, force: true });
     throw error;
   }
+}
+
+// One Firefox for plain pages, and one more, started when first asked for,
+// per set of media options that pages ask for.
+export async function launchFirefox() {
+  const started = new Map([['{}', Promise.resolve(await startFirefox({}))]]);
   return {
     engine: 'firefox',
-    openPage: (options) => openFirefoxPage(browser, options),
+    async openPage({ width, height, ...media } = {}) {
+      const preferences = mediaPreferences(media);
+      const key = JSON.stringify(preferences);
+      if (!started.has(key)) started.set(key, startFirefox(preferences));
+      return openFirefoxPage((await started.get(key)).browser, { width, height });
+    },
     async close() {
-      await browser.close();
-      await rm(home, { recursive: true, force: true });
+      for (const firefox of started.values()) await (await firefox.catch(() => null))?.close();
     },
   };
 }

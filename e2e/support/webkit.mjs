@@ -128,10 +128,11 @@ export async function launchWebKit() {
   };
   return {
     engine: 'webkit',
-    async openPage(options) {
+    async openPage({ width, height, ...others } = {}) {
+      if (Object.keys(others).length > 0) throw new Error(`webkit pages take a window size only, not ${Object.keys(others).join(', ')}`);
       const { server, driver } = await startDriver(driverProgram, xvfb.display);
       try {
-        return await openWebKitPage(server, capabilities, options, () => stop(driver));
+        return await openWebKitPage(server, capabilities, { width, height }, () => stop(driver));
       } catch (error) {
         await stop(driver);
         throw error;

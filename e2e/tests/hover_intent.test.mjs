@@ -54,11 +54,7 @@ async function diagonalPath(page) {
   });
 }
 
-// A visitor's wish for reduced motion is Playwright's emulation of Chromium.
-const NO_MEDIA_EMULATION = {
-  firefox: 'its driver cannot ask for reduced motion',
-  webkit: 'its driver cannot ask for reduced motion',
-};
+const NO_MEDIA_EMULATION = { webkit: 'its driver cannot ask for reduced motion' };
 
 eachEngine('hover intent', (browser) => {
   for (const jquery of JQUERY_BUILDS) {
@@ -108,8 +104,7 @@ eachEngine('hover intent', (browser) => {
       });
 
       itIn(browser, 'waits for nothing under reduced motion', NO_MEDIA_EMULATION, async (t) => {
-        const { page, problems } = await show(t);
-        await page.emulateMedia({ reducedMotion: 'reduce' });
+        const { page, problems } = await showMenu(t, browser, {}, { jquery: jquery.file }, { reducedMotion: 'reduce' });
         await page.hover(mainLink(1));
         await waitForSubmenuShown(page, 1);
         const { from, to } = await diagonalPath(page);
