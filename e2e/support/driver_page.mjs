@@ -78,8 +78,8 @@ export class DriverPage {
     return this.primitives.evaluate(scriptOf(fn), arg);
   }
 
-  // Waits until fn(arg) is truthy, checking it on every frame inside the
-  // page; throws when it is not within timeout milliseconds.
+  // Waits until fn(arg) is truthy, checking it every 16 ms inside the page;
+  // throws when it is not within timeout milliseconds.
   async waitForFunction(fn, arg, { timeout = 30000 } = {}) {
     const found = await this.primitives.evaluate(
       `(async ([arg, timeout]) => {
@@ -89,7 +89,8 @@ export class DriverPage {
           const value = await check(arg);
           if (value) return { value };
           if (performance.now() > end) return null;
-          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+          // A timer, not a frame: a window that another covers gets no frames.
+          await new Promise((resolve) => setTimeout(resolve, 16));
         }
       })`,
       [arg, timeout],

@@ -83,7 +83,7 @@ function freePort() {
 async function waitForDriver(url, driver) {
   const end = Date.now() + 10000;
   for (;;) {
-    if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended (${driver.exitCode})`);
+    if (driver.exitCode !== null || driver.signalCode !== null) throw new Error(`WebKitWebDriver ended (${driver.exitCode ?? driver.signalCode})`);
     try {
       if ((await fetch(`${url}/status`)).ok) return;
     } catch {
@@ -94,10 +94,16 @@ async function waitForDriver(url, driver) {
   }
 }
 
+// Ends a child process and waits until it has gone; one that does not end
+// on SIGTERM within a few seconds is killed.
 function stop(child) {
-  if (!child || child.exitCode !== null) return Promise.resolve();
+  if (!child || child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
   return new Promise((resolve) => {
-    child.once('exit', resolve);
+    const kill = setTimeout(() => child.kill('SIGKILL'), 3000);
+    child.once('exit', () => {
+      clearTimeout(kill);
+      resolve();
+    });
     child.kill();
   });
 }
