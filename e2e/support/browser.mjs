@@ -46,7 +46,7 @@ export function launchBrowser(engine = 'chromium') {
 // Opens url in a fresh context of the given window size and waits until the
 // menu's ready handler has run and the page's fonts have settled. Any other
 // option is passed to the context (hasTouch: true for a touch screen); of
-// those, Firefox takes forcedColors and reducedMotion, WebKit none.
+// those, Firefox takes forcedColors, reducedMotion and hasTouch, WebKit none.
 // Answers { page, context, problems } where problems lists every console
 // error, page error, dialog and failed request of the page.
 export async function openPage(browser, url, { width = 800, height = 600, ...contextOptions } = {}) {

@@ -55,6 +55,12 @@ export class DriverPage {
         await primitives.pointerButton(false);
       },
     };
+    this.touchscreen = {
+      tap(x, y) {
+        if (!primitives.touch) throw new Error(`${primitives.engine} pages here have no touch screen`);
+        return primitives.touch(x, y);
+      },
+    };
     this.keyboard = {
       down: (key) => primitives.keys([{ key, down: true }]),
       up: (key) => primitives.keys([{ key, down: false }]),
@@ -168,6 +174,11 @@ export class DriverPage {
   async click(selector) {
     const { x, y } = await this.centreOf(selector);
     await this.mouse.click(x, y);
+  }
+
+  async tap(selector) {
+    const { x, y } = await this.centreOf(selector);
+    await this.touchscreen.tap(x, y);
   }
 
   focus(selector) {

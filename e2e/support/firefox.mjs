@@ -34,13 +34,16 @@ const isIcon = (url) => url?.endsWith('/favicon.ico');
 const MEDIA_PREFERENCES = {
   forcedColors: { active: { 'browser.display.document_color_use': 2 } },
   reducedMotion: { reduce: { 'ui.prefersReducedMotion': 1 }, 'no-preference': { 'ui.prefersReducedMotion': 0 } },
+  // A touch screen beside the mouse: touch events as well as touch pointers.
+  hasTouch: { true: { 'dom.w3c_touch_events.enabled': 1 }, false: {} },
+  isMobile: { false: {} },
 };
 
 function mediaPreferences(media) {
   const preferences = {};
   for (const [option, value] of Object.entries(media)) {
     const set = MEDIA_PREFERENCES[option]?.[value];
-    if (!set) throw new Error(`firefox pages take a window size, forcedColors and reducedMotion only, not ${option}: ${value}`);
+    if (!set) throw new Error(`firefox pages take a window size, forcedColors, reducedMotion and hasTouch only, not ${option}: ${value}`);
     Object.assign(preferences, set);
   }
   return preferences;
@@ -119,6 +122,7 @@ async function openFirefoxPage(browser, { width = 800, height = 600 } = {}) {
       for (const { x, y } of points) await native.mouse.move(x, y);
     },
     pointerButton: (down) => (down ? native.mouse.down() : native.mouse.up()),
+    touch: (x, y) => native.touchscreen.tap(x, y),
     async keys(strokes) {
       for (const { key, down } of strokes) {
         const name = KEY_NAMES[key] ?? key;
