@@ -1,7 +1,7 @@
 // WebKitGTK's MiniBrowser, driven by Debian's WebKitWebDriver on an X
 // server of its own (Xvfb, started here and ended on close). The driver
-// holds one session, one window, at a time: each page has a driver of its
-// own, so that a test may hold several. Its pages offer the Playwright
+// holds one window at a time: each page has a driver of its own, so that a
+// test may hold several. Its pages offer the Playwright
 // calls of driver_page.mjs.
 //
 // The driver reports nothing the page logs, so a script installed once the
@@ -162,20 +162,20 @@ const WATCH_PROBLEMS = () => {
 };
 
 async function openWebKitPage(server, capabilities, { width = 800, height = 600 } = {}, stopDriver) {
-  const session = await new Builder().usingServer(server).withCapabilities(capabilities).build();
-  await session.manage().setTimeouts({ script: 60000, pageLoad: 30000 });
+  const webdriver = await new Builder().usingServer(server).withCapabilities(capabilities).build();
+  await webdriver.manage().setTimeouts({ script: 60000, pageLoad: 30000 });
   const problems = [];
   let chrome = null; // how much larger the window is than its page
   const close = once(async () => {
     try {
-      await session.quit();
+      await webdriver.quit();
     } finally {
       await stopDriver();
     }
   });
 
   const run = async (script, arg) => {
-    const answer = await session.executeAsyncScript(
+    const answer = await webdriver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
       (${WATCH_PROBLEMS})();
       const drain = () => window.halyardProblems.splice(0);
@@ -190,11 +190,11 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
     return answer.value === null ? undefined : answer.value;
   };
 
-  const actions = () => session.actions({ async: true });
+  const actions = () => webdriver.actions({ async: true });
   const page = new DriverPage({
     engine: 'webkit',
     async goto(address) {
-      await session.get(address);
+      await webdriver.get(address);
       await run('() => undefined');
     },
     evaluate: run,
@@ -209,10 +209,10 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
       for (const { key, down } of strokes) chain = down ? chain.keyDown(keyCode(key)) : chain.keyUp(keyCode(key));
       await chain.perform();
     },
-    currentUrl: () => session.getCurrentUrl(),
+    currentUrl: () => webdriver.getCurrentUrl(),
     async setViewportSize(size) {
-      const window = session.manage().window();
-      const inner = () => session.executeScript('return { width: innerWidth, height: innerHeight }');
+      const window = webdriver.manage().window();
+      const inner = () => webdriver.executeScript('return { width: innerWidth, height: innerHeight }');
       if (!chrome) {
         await window.setRect({ x: 0, y: 0, width: 1024, height: 768 });
         const measured = await inner();
@@ -223,7 +223,7 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
       if (reached.width !== size.width || reached.height !== size.height)
         throw new Error(`the window's page is ${reached.width}×${reached.height}, not ${size.width}×${size.height}`);
     },
-    screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
+    screenshot: async () => Buffer.from(await webdriver.takeScreenshot(), 'base64'),
     close,
   });
   try {
