@@ -165,11 +165,7 @@
     unplace(item);
     if (style.position !== 'absolute') return; // the narrow layout's column
     var up = opensUp(item.li);
-    if (classes.contains(item.id + (up ? '-open-down' : '-open-up'))) {
-      classes.remove(item.id + '-open-up', item.id + '-open-down');
-      classes.add(item.id + (up ? '-open-up' : '-open-down'));
-      noteClassChanges(observer.takeRecords(), true);
-    }
+    if (classes.contains(item.id + (up ? '-open-down' : '-open-up'))) setOpen(item, true); // the other side
     var room = roomOf(item.li);
     var width = room.right - room.left;
     // The last item's bubble is centred as every other, also right to left.
