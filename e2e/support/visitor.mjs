@@ -47,18 +47,6 @@ export async function clickAt(page, selector) {
   await page.mouse.click(x, y);
 }
 
-// Waits until exactly the main items of the given indexes are open.
-export function waitForOpen(page, indexes, id = 'halyard1') {
-  return page.waitForFunction(
-    ([id, indexes]) =>
-      Array.from(document.querySelectorAll(`#${id} > li`)).every(
-        (li, i) => li.classList.contains(`${id}-open`) === indexes.includes(i),
-      ),
-    [id, indexes],
-    { timeout: 3000 },
-  );
-}
-
 // Waits until main item index's sub-menu has faded in.
 export function waitForShown(page, index, id = 'halyard1') {
   return page.waitForFunction(
