@@ -1,7 +1,8 @@
 /* collapse.js adds to each menu bar of the page what its ready script
-   leaves out: screen-reader states, keys, taps, hover intent, closing,
-   sub-menus inside the window, forced colours, links in a click menu, the
-   page shown. It works through the classes the ready script uses, and
+   leaves out: screen-reader states and a landmark, keys, clicks and taps,
+   hover intent, closing, sub-menus inside the room they are seen in,
+   right-to-left bars, forced colours, links in a click menu, the page
+   shown. It works through the classes the ready script uses, and
    learns its mode: a hover menu's script rewrites them on entering. */
 (function () {
   'use strict';
