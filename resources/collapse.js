@@ -1,7 +1,8 @@
 /* collapse.js adds to each menu bar of the page what its ready script
-   leaves out: screen-reader states, keys, taps, hover intent, closing,
-   sub-menus inside the window, forced colours, links in a click menu, the
-   page shown. It works through the classes the ready script uses, and
+   leaves out: screen-reader states and a landmark, keys, clicks and taps,
+   hover intent, closing, sub-menus inside the room they are seen in,
+   right-to-left bars, forced colours, links in a click menu, the page
+   shown. It works through the classes the ready script uses, and
    learns its mode: a hover menu's script rewrites them on entering. */
 (function () {
   'use strict';
@@ -18,7 +19,7 @@
   var itemOf = new WeakMap(); // main <li> -> item
   var observer = new MutationObserver(function (records) { noteClassChanges(records, false); });
   var watch = null; // { li, written }: the item an event in progress may rewrite
-  var pointer = {}; // the last pointerdown: { type, list, item, wasOpen }
+  var pointer = {}; // the last pointerdown: { type, list, item }
   var pointerType = ''; // of the latest pointer event
   var mouseAt = null; // the latest mouse position
   var aim = null; // { item, timer }: the mouse heading for item's sub-menu
@@ -88,10 +89,6 @@
     var room = roomOf(li);
     var box = li.getBoundingClientRect();
     return room.bottom - box.bottom <= box.top - room.top;
-  }
-
-  function isRtl(menu) {
-    return getComputedStyle(menu.list).direction === 'rtl';
   }
 
   // The narrow layout's column, where sub-menus open inside the flow.
@@ -169,11 +166,7 @@
     unplace(item);
     if (style.position !== 'absolute') return; // the narrow layout's column
     var up = opensUp(item.li);
-    if (classes.contains(item.id + (up ? '-open-down' : '-open-up'))) {
-      classes.remove(item.id + '-open-up', item.id + '-open-down');
-      classes.add(item.id + (up ? '-open-up' : '-open-down'));
-      noteClassChanges(observer.takeRecords(), true);
-    }
+    if (classes.contains(item.id + (up ? '-open-down' : '-open-up'))) setOpen(item, true); // the other side
     var room = roomOf(item.li);
     var width = room.right - room.left;
     // The last item's bubble is centred as every other, also right to left.
@@ -192,7 +185,6 @@
       var gap = parseFloat(up ? style.paddingBottom : style.paddingTop);
       submenu.style.maxHeight = Math.max(0, height / scale - gap) + 'px';
       submenu.style.overflowY = 'auto';
-      submenu.setAttribute('data-halyard-scrolls', '');
     }
     var reach = Math.max(0, box.width / 2 - (16 + parseFloat(style.borderTopLeftRadius)) * scale);
     var arrow = Math.max(-reach, Math.min(reach, li.left + li.width / 2 - box.left - shift - box.width / 2));
@@ -203,7 +195,6 @@
     var style = item.submenu.style;
     style.width = style.marginLeft = style.right = style.maxHeight = style.overflowY = '';
     style.removeProperty('--halyard-arrow');
-    item.submenu.removeAttribute('data-halyard-scrolls');
   }
 
   // A navigation landmark around the bar: its container when it holds the
@@ -211,11 +202,10 @@
   function markLandmark(menu, number) {
     var list = menu.list;
     var around = list.parentElement;
-    if (list.closest('nav, [role=navigation]')) return;
+    if (list.closest('nav,[role=navigation]')) return;
     if (around === document.body || around.children.length !== 1) {
-      around = document.createElement('nav');
-      list.parentNode.insertBefore(around, list);
-      around.appendChild(list);
+      list.before(around = document.createElement('nav'));
+      around.append(list);
     } else {
       around.setAttribute('role', 'navigation');
     }
@@ -226,8 +216,7 @@
   function hideBlankIcons(menu) {
     each(menu.list.querySelectorAll('.main-icon, .sub-icon'), function (icon) {
       icon.setAttribute('aria-hidden', 'true');
-      var content = getComputedStyle(icon, '::before').content;
-      if (content === 'none' || content === 'normal' || content === '""') icon.style.display = 'none';
+      if (/^(none|normal|"")$/.test(getComputedStyle(icon, '::before').content)) icon.style.display = 'none';
     });
   }
 
@@ -315,7 +304,7 @@
     if (!item || event.altKey || event.ctrlKey || event.metaKey) return;
     var key = event.key;
     // Left and right as the bar reads: right to left on such a page.
-    if (isRtl(menu) && (key === 'ArrowLeft' || key === 'ArrowRight')) key = key === 'ArrowLeft' ? 'ArrowRight' : 'ArrowLeft';
+    if (getComputedStyle(menu.list).direction === 'rtl' && (key === 'ArrowLeft' || key === 'ArrowRight')) key = key === 'ArrowLeft' ? 'ArrowRight' : 'ArrowLeft';
     var onMain = event.target === item.link;
     var links = item.links;
     var position = links.indexOf(event.target);
@@ -372,12 +361,7 @@
     menus.forEach(function (menu) {
       if (found.menu !== menu) closeAll(menu);
     });
-    pointer = {
-      type: event.pointerType,
-      list: found.menu && found.menu.list,
-      item: found.item,
-      wasOpen: Boolean(found.item && isOpen(found.item)),
-    };
+    pointer = { type: event.pointerType, list: found.menu && found.menu.list, item: found.item };
   }
 
   function fromTouch(event) {
@@ -523,17 +507,17 @@
     var id = '#' + escapeCss(menu.id) + ' ';
     var submenu = '.' + escapeCss(menu.id + '-submenu');
     var arrow = function (side) { return id + (side ? '.' + escapeCss(menu.id + '-open-' + side) + ' ' : '') + submenu + ':after'; };
-    var link = id + submenu + ' > li > a:';
+    var link = id + submenu + '>li>a:';
     var icon = menu.list.querySelector('.main-icon, .sub-icon');
-    var gap = icon ? id + '.main-icon, ' + id + '.sub-icon { margin-right: 0; margin-inline-end: ' + getComputedStyle(icon).marginRight + '; }\n' : '';
-    return id + '> li:not(.' + escapeCss(menu.id + '-open') + ') > ' + submenu + ' { width: 0; height: 0; overflow: hidden; }\n' +
-      arrow('') + ' { left: calc(50% + var(--halyard-arrow, 0px)); }\n' + id + submenu + '[data-halyard-scrolls]:after { display: none; }\n' +
-      gap + '@media (forced-colors: active) {\n' +
-      arrow('') + ' { forced-color-adjust: none; border-color: transparent; }\n' +
-      arrow('up') + ' { border-top-color: CanvasText; }\n' + arrow('down') + ' { border-bottom-color: CanvasText; }\n' +
-      id + submenu + ' > li { outline: 1px solid CanvasText; }\n' + link.slice(0, -1) + ' { border-color: Canvas; }\n' +
-      link + 'focus, ' + link + 'hover { outline: 2px solid CanvasText; outline-offset: -4px; }\n}\n' +
-      '@media (prefers-reduced-motion: reduce) {\n' + id + submenu + ' { transition: none; }\n}\n';
+    var gap = icon ? id + '.main-icon,' + id + '.sub-icon{margin-right:0;margin-inline-end:' + getComputedStyle(icon).marginRight + '}' : '';
+    return id + '>li:not(.' + escapeCss(menu.id + '-open') + ')>' + submenu + '{width:0;height:0;overflow:hidden}' +
+      arrow('') + '{left:calc(50% + var(--halyard-arrow,0px))}' + id + submenu + '[style*=max-height]:after{display:none}' +
+      gap + '@media (forced-colors:active){' +
+      arrow('') + '{forced-color-adjust:none;border-color:transparent}' +
+      arrow('up') + '{border-top-color:CanvasText}' + arrow('down') + '{border-bottom-color:CanvasText}' +
+      id + submenu + '>li{outline:1px solid CanvasText}' + link.slice(0, -1) + '{border-color:Canvas}' +
+      link + 'focus,' + link + 'hover{outline:2px solid CanvasText;outline-offset:-4px}}' +
+      '@media (prefers-reduced-motion:reduce){' + id + submenu + '{transition:none}}\n';
   }
 
   function start() {

@@ -4,8 +4,10 @@
 // mouse, the keyboard, setViewportSize and screenshot are used.
 import assert from 'node:assert/strict';
 
+import { screenshot } from './browser.mjs';
 import { header, link } from './menu_record.mjs';
-import { clickAt, moveMouseTo, tabToMainItem, visitMenu, waitForOpen, waitForShown, withStyle } from './visitor.mjs';
+import { waitForOpenItems as waitForOpen } from './menu_modes.mjs';
+import { clickAt, moveMouseTo, tabToMainItem, visitMenu, waitForShown, withStyle } from './visitor.mjs';
 
 const HOVER = { m_nEvent: 0 };
 const main = (index) => `#halyard1 > li:nth-child(${index + 1}) > a`;
@@ -37,7 +39,7 @@ function focusedLinkSeen(page) {
 // A tall sub-menu: twenty links under the first item.
 const TALL = { items: [header('Home', 'home', links(20)), header('About', 'user', links(2, 'Team'))], settings: HOVER };
 
-async function readsTallSubmenuToTheEnd(t, browser, openPage, css) {
+async function readsTallSubmenuToTheEnd(t, browser, openPage, css, name) {
   const { page, problems } = await visitMenu(t, browser, openPage, TALL, { window: { width: 800, height: 500 }, rewrite: withStyle(css) });
   await tabToMainItem(page, 0);
   await page.keyboard.press('ArrowDown');
@@ -47,6 +49,7 @@ async function readsTallSubmenuToTheEnd(t, browser, openPage, css) {
   assert.deepEqual(await focusedLinkSeen(page), { caption: 'Link 1', seen: true });
   await page.keyboard.press('End');
   assert.deepEqual(await focusedLinkSeen(page), { caption: 'Link 20', seen: true });
+  await screenshot(page, `visitor-tall-submenu-${name}`);
   await page.keyboard.press('ArrowUp');
   assert.deepEqual(await focusedLinkSeen(page), { caption: 'Link 19', seen: true });
   assert.deepEqual(problems, []);
@@ -108,12 +111,12 @@ export const BEHAVIOURS = [
   },
   {
     name: 'a sub-menu taller than the room above a bar low in the window scrolls inside it, the focused link in view',
-    run: (t, browser, openPage) => readsTallSubmenuToTheEnd(t, browser, openPage, '.halyard1-container { margin-top: 400px; }'),
+    run: (t, browser, openPage) => readsTallSubmenuToTheEnd(t, browser, openPage, '.halyard1-container { margin-top: 400px; }', 'low-bar'),
   },
   {
     name: 'a sub-menu taller than the room of a fixed header scrolls inside it, the focused link in view',
     run: (t, browser, openPage) =>
-      readsTallSubmenuToTheEnd(t, browser, openPage, '.halyard1-container { position: fixed; top: 400px; left: 0; right: 0; }'),
+      readsTallSubmenuToTheEnd(t, browser, openPage, '.halyard1-container { position: fixed; top: 400px; left: 0; right: 0; }', 'fixed'),
   },
   {
     name: 'moving the mouse onto another main item keeps the keyboard focus in the menu',
@@ -185,6 +188,7 @@ export const BEHAVIOURS = [
         await waitForShown(page, index);
         const bubble = await boxOf(page, `#halyard1 > li:nth-child(${index + 1}) > ul`);
         assert.ok(bubble.left >= -0.5 && bubble.right <= bubble.width + 0.5, `item ${index}: ${JSON.stringify(bubble)}`);
+        await screenshot(page, `visitor-right-to-left-item-${index}`);
         await page.mouse.move(5, 595);
         await waitForOpen(page, []);
       }
@@ -256,6 +260,7 @@ export const BEHAVIOURS = [
         return { up: li.classList.contains('halyard1-open-up'), inside: bubble.top >= box.top - 0.5 && bubble.bottom <= box.bottom + 0.5 };
       });
       assert.deepEqual(seen, { up: true, inside: true });
+      await screenshot(page, 'visitor-scrolling-box');
       assert.deepEqual(problems, []);
     },
   },
@@ -277,6 +282,7 @@ export const BEHAVIOURS = [
         const bubble = li.querySelector('ul').getBoundingClientRect();
         return { up: li.classList.contains('halyard1-open-up'), inside: bubble.top >= -0.5 && bubble.bottom <= innerHeight + 0.5 };
       });
+      await screenshot(page, 'visitor-resized');
       assert.deepEqual(seen, { up: true, inside: true });
       assert.deepEqual(problems, []);
     },

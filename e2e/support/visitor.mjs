@@ -47,9 +47,6 @@ export async function clickAt(page, selector) {
   await page.mouse.click(x, y);
 }
 
-// Waits until exactly the main items of the given indexes are open.
-export { waitForOpenItems as waitForOpen } from './menu_modes.mjs';
-
 // Waits until main item index's sub-menu has faded in.
 export function waitForShown(page, index, id = 'halyard1') {
   return page.waitForFunction(
