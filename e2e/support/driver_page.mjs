@@ -112,19 +112,32 @@ export class DriverPage {
   // Waits until the page's address is url (a navigation may be under way).
   async waitForURL(url, { timeout = 30000 } = {}) {
     const end = Date.now() + timeout;
-    while ((await this.primitives.currentUrl()) !== url) {
+    const address = () => this.primitives.currentUrl().catch(() => null); // none while the page changes
+    while ((await address()) !== url) {
       if (Date.now() > end) throw new Error(`waitForURL: ${timeout} ms passed without reaching ${url}`);
       await this.waitForTimeout(50);
     }
   }
 
+  // A promise, where Playwright's answers at once: the tests await it.
   url() {
     return this.primitives.currentUrl();
   }
 
+  // Sizes the window's page and waits until the page has taken the size: a
+  // window manager or a busy machine may take a while, and a window may not
+  // be made as small as asked.
   async setViewportSize(size) {
     await this.primitives.setViewportSize(size);
     this.size = { ...size };
+    const reached = await this.evaluate(async ({ width, height }) => {
+      const end = performance.now() + 3000;
+      while ((innerWidth !== width || innerHeight !== height) && performance.now() < end)
+        await new Promise((resolve) => setTimeout(resolve, 16));
+      return { width: innerWidth, height: innerHeight };
+    }, size);
+    if (reached.width !== size.width || reached.height !== size.height)
+      throw new Error(`the window's page is ${reached.width}×${reached.height}, not ${size.width}×${size.height}`);
   }
 
   viewportSize() {

@@ -219,9 +219,6 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
         chrome = { width: 1024 - measured.width, height: 768 - measured.height };
       }
       await window.setRect({ x: 0, y: 0, width: size.width + chrome.width, height: size.height + chrome.height });
-      const reached = await inner();
-      if (reached.width !== size.width || reached.height !== size.height)
-        throw new Error(`the window's page is ${reached.width}×${reached.height}, not ${size.width}×${size.height}`);
     },
     screenshot: async () => Buffer.from(await webdriver.takeScreenshot(), 'base64'),
     close,
