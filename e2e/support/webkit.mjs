@@ -165,7 +165,6 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
   const webdriver = await new Builder().usingServer(server).withCapabilities(capabilities).build();
   await webdriver.manage().setTimeouts({ script: 60000, pageLoad: 30000 });
   const problems = [];
-  let chrome = null; // how much larger the window is than its page
   const close = once(async () => {
     try {
       await webdriver.quit();
@@ -210,16 +209,8 @@ async function openWebKitPage(server, capabilities, { width = 800, height = 600 
       await chain.perform();
     },
     currentUrl: () => webdriver.getCurrentUrl(),
-    async setViewportSize(size) {
-      const window = webdriver.manage().window();
-      const inner = () => webdriver.executeScript('return { width: innerWidth, height: innerHeight }');
-      if (!chrome) {
-        await window.setRect({ x: 0, y: 0, width: 1024, height: 768 });
-        const measured = await inner();
-        chrome = { width: 1024 - measured.width, height: 768 - measured.height };
-      }
-      await window.setRect({ x: 0, y: 0, width: size.width + chrome.width, height: size.height + chrome.height });
-    },
+    // Without its toolbar the window is as large as its page.
+    setViewportSize: ({ width, height }) => webdriver.manage().window().setRect({ x: 0, y: 0, width, height }),
     screenshot: async () => Buffer.from(await webdriver.takeScreenshot(), 'base64'),
     close,
   });
