@@ -3,7 +3,7 @@
 // primitives (run a script, move the pointer, press a key, take a picture,
 // size the window); everything the tests call by selector, waiting or
 // chords of keys is built here on them, the same for every engine.
-import { writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 
 // The text of a function of one argument that answers what fn answers: fn
 // itself, or an expression's text, as Playwright takes either.
@@ -209,6 +209,17 @@ export class DriverPage {
         }),
       content,
     );
+  }
+
+  // Runs a script file (path) or text (content) in the page, as a script
+  // element of its head.
+  async addScriptTag({ path, content }) {
+    const text = content ?? (await readFile(path, 'utf8'));
+    await this.evaluate((text) => {
+      const script = document.createElement('script');
+      script.textContent = text;
+      document.head.appendChild(script);
+    }, text);
   }
 
   close() {
