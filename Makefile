@@ -22,13 +22,14 @@ demo: demo-build
 	@echo "Open $(abspath $(DEMO))/site/index.html in a browser to try the menu."
 
 # Builds everything and runs every test: the unit and program tests, the
-# browser tests, the checks of the help manual, then the same unit tests
+# browser tests (in three engines; a browser test that hangs fails after two
+# minutes), the checks of the help manual, then the same unit tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer with every fuzz
 # corpus replayed. The manual is built first and put beside both modules,
 # so that the test of the Help button finds the real file.
 test: build manual sanitize-build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	HALYARD_BUILD=$(abspath $(BUILD)) node --test --test-concurrency=4 e2e/tests/
+	HALYARD_BUILD=$(abspath $(BUILD)) node --test --test-concurrency=4 --test-timeout=120000 e2e/tests/
 	HALYARD_BUILD=$(abspath $(BUILD)) node --test e2e/manual/
 	cp $(BUILD)/lib/libhalyard.pdf $(SANITIZE_BUILD)/lib/
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)

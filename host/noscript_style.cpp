@@ -24,11 +24,12 @@ std::string NoscriptStyle(const std::string& css)
     // colour comes with the script's side classes; the first and the last
     // bubble line up with their item's outer edge so that they stay inside
     // a bar that spans the window; the pointer on another item shows that
-    // one alone.
+    // one alone; a closed one takes no room, so never lengthens the page.
     std::string style = "<noscript><style>\n";
     style += std::string(kOpened) +
-             "{top:100%;padding-top:10px;width:16em;left:50%;margin:0 0 0 -8em;opacity:1;visibility:visible;"
-             "pointer-events:auto}\n";
+             "{top:100%;padding-top:10px;width:16em;height:auto;overflow:visible;left:50%;margin:0 0 0 -8em;opacity:1;"
+             "visibility:visible;pointer-events:auto}\n";
+    style += "#$ID$>li>.$ID$-submenu{width:0;height:0;overflow:hidden}\n";
     style += "#$ID$>li:first-child>.$ID$-submenu{left:0;margin-left:0}\n";
     style += "#$ID$>li:last-child>.$ID$-submenu{left:auto;right:0;margin-left:0}\n";
     style += "#$ID$ .$ID$-submenu:after{display:none}\n";

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -167,6 +168,29 @@ std::map<std::string, std::string> LinkedCopies(const std::vector<FileLink>& lin
     return copies;
 }
 
+// Names every main item and link whose icon the icon rules do not know:
+// the page draws nothing for it.
+void WarnOfUnknownIcons(const CSitoraExtension& object, const std::string& iconRules)
+{
+    std::vector<const CMenuBarItem*> items;
+    for (INT_PTR i = 0; i < object.m_items.GetSize(); ++i) {
+        items.push_back(&object.m_items[i]);
+        for (INT_PTR j = 0; j < object.m_items[i].m_children.GetSize(); ++j)
+            items.push_back(&object.m_items[i].m_children[j]);
+    }
+    std::set<std::string> names;
+    for (const CMenuBarItem* item : items)
+        if (!item->m_strIcon.IsEmpty())
+            names.insert(Utf8(item->m_strIcon));
+    const std::string known = SelectIconRules(iconRules, names).css;
+    for (const CMenuBarItem* item : items) {
+        const std::string icon = Utf8(item->m_strIcon);
+        if (!icon.empty() && known.find(".fa-" + icon + ":before") == std::string::npos)
+            ReportWarning("\"" + Utf8(item->m_strText) + "\" has the icon \"" + icon +
+                          "\", which the icon font does not have; the page shows no icon for it");
+    }
+}
+
 } // namespace
 
 int RunPublish(const Arguments& args)
@@ -239,8 +263,10 @@ int RunPublish(const Arguments& args)
     const Snapshot before = TakeSnapshot(dir);
     // The page-ready script needs jQuery in any case.
     page.jqueryPath = supplied.SupplyJquery();
-    if (iconFont)
+    if (iconFont) {
         page.iconStylesPath = supplied.SupplyIconFont();
+        WarnOfUnknownIcons(*object, ReadWholeFile(supplied.Site().PathOf(supplied.IconStylesPlace())));
+    }
 
     object->CopyFiles(CString::FromUtf8(dir + "/"), u"");
     // The module answers 1 whatever became of its files. Every linked file

@@ -1,7 +1,8 @@
 /* collapse.js adds to each menu bar of the page what its ready script
-   leaves out: screen-reader states, keys, taps, hover intent, closing,
-   sub-menus inside the window, forced colours, links in a click menu, the
-   page shown. It works through the classes the ready script uses, and
+   leaves out: screen-reader states and a landmark, keys, clicks and taps,
+   hover intent, closing, sub-menus inside the room they are seen in,
+   right-to-left bars, forced colours, links in a click menu, the page
+   shown. It works through the classes the ready script uses, and
    learns its mode: a hover menu's script rewrites them on entering. */
 (function () {
   'use strict';
@@ -18,12 +19,13 @@
   var itemOf = new WeakMap(); // main <li> -> item
   var observer = new MutationObserver(function (records) { noteClassChanges(records, false); });
   var watch = null; // { li, written }: the item an event in progress may rewrite
-  var pointer = {}; // the last pointerdown: { type, list, item, wasOpen }
+  var pointer = {}; // the last pointerdown: { type, list, item }
   var pointerType = ''; // of the latest pointer event
   var mouseAt = null; // the latest mouse position
   var aim = null; // { item, timer }: the mouse heading for item's sub-menu
   var clickInProgress = null;
   var hoverInProgress = null;
+  var keepingFocus = false; // the focus moves to a main link as its sub-menu closes
 
   function childrenOf(element, tagName, className) {
     return Array.prototype.filter.call(element.children, function (child) {
@@ -61,10 +63,38 @@
     return item.li.classList.contains(item.id + '-open');
   }
 
-  // The ready script's rule: up unless there is more room below.
+  // What the window shows of the item's nearest scrolling box (or of the
+  // window itself, without its scroll bars), in window pixels.
+  function roomOf(li) {
+    var view = visualViewport;
+    var room = { left: 0, top: 0, right: view.width * view.scale, bottom: view.height * view.scale };
+    for (var box = li.parentElement; box && box !== document.body && box !== document.documentElement; box = box.parentElement) {
+      var style = getComputedStyle(box);
+      if (!/auto|scroll|hidden|clip/.test(style.overflowX + style.overflowY)) continue;
+      var r = box.getBoundingClientRect();
+      var scale = r.width / box.offsetWidth || 1;
+      var left = r.left + box.clientLeft * scale;
+      var top = r.top + box.clientTop * scale;
+      return {
+        left: Math.max(room.left, left), top: Math.max(room.top, top),
+        right: Math.min(room.right, left + box.clientWidth * scale), bottom: Math.min(room.bottom, top + box.clientHeight * scale),
+      };
+    }
+    return room;
+  }
+
+  // The ready script's rule, in the room the item is seen in: up unless
+  // there is more room below.
   function opensUp(li) {
-    var top = li.getBoundingClientRect().top;
-    return innerHeight - top - li.offsetHeight <= top;
+    var room = roomOf(li);
+    var box = li.getBoundingClientRect();
+    return room.bottom - box.bottom <= box.top - room.top;
+  }
+
+  // The narrow layout's column, where sub-menus open inside the flow.
+  function isStacked(menu) {
+    var item = menu.items.filter(function (each) { return each.submenu; })[0];
+    return getComputedStyle(item.submenu).position !== 'absolute';
   }
 
   function setOpen(item, open) {
@@ -107,6 +137,13 @@
       item.shown = open;
       if (!item.submenu) return;
       item.link.setAttribute('aria-expanded', open);
+      // Closed by the pointer or a script while it held the focus: the
+      // focus stays in the menu, on the item's own link.
+      if (!open && item.submenu.contains(document.activeElement)) {
+        keepingFocus = true;
+        item.link.focus({ preventScroll: true });
+        keepingFocus = false;
+      }
       item.submenu.inert = !open;
       if (open) opened.push(item);
       else unplace(item);
@@ -118,24 +155,37 @@
     });
   }
 
-  // Moves a bubble, centred by the style sheet, into the window (narrowed
-  // when wider) and its arrow back under the item, in the bubble's pixels.
+  // Opens a bubble, centred by the style sheet, to the side with more room
+  // in the box it is seen in, and moves it inside that room (narrowed when
+  // wider, scrolling when taller) and its arrow back under the item, in the
+  // bubble's pixels.
   function place(item) {
     var submenu = item.submenu;
+    var classes = item.li.classList;
     var style = getComputedStyle(submenu);
     unplace(item);
     if (style.position !== 'absolute') return; // the narrow layout's column
-    var view = visualViewport; // the layout viewport without its scroll bar
-    var room = view.width * view.scale;
+    var up = opensUp(item.li);
+    if (classes.contains(item.id + (up ? '-open-down' : '-open-up'))) setOpen(item, true); // the other side
+    var room = roomOf(item.li);
+    var width = room.right - room.left;
+    // The last item's bubble is centred as every other, also right to left.
+    submenu.style.right = 'auto';
     var box = submenu.getBoundingClientRect();
     var scale = box.width / submenu.offsetWidth;
-    if (box.width > room) {
-      submenu.style.width = room / scale + 'px';
+    if (box.width > width) {
+      submenu.style.width = width / scale + 'px';
       box = submenu.getBoundingClientRect();
     }
-    var shift = box.left < 0 ? -box.left : Math.min(0, room - box.right);
+    var shift = box.left < room.left ? room.left - box.left : Math.min(0, room.right - box.right);
     if (shift) submenu.style.marginLeft = parseFloat(style.marginLeft) + shift / scale + 'px';
     var li = item.li.getBoundingClientRect();
+    var height = up ? li.top - room.top : room.bottom - li.bottom;
+    if (box.height > height + 0.5) {
+      var gap = parseFloat(up ? style.paddingBottom : style.paddingTop);
+      submenu.style.maxHeight = Math.max(0, height / scale - gap) + 'px';
+      submenu.style.overflowY = 'auto';
+    }
     var reach = Math.max(0, box.width / 2 - (16 + parseFloat(style.borderTopLeftRadius)) * scale);
     var arrow = Math.max(-reach, Math.min(reach, li.left + li.width / 2 - box.left - shift - box.width / 2));
     if (Math.abs(arrow) >= 0.5) submenu.style.setProperty('--halyard-arrow', arrow / scale + 'px');
@@ -143,8 +193,31 @@
 
   function unplace(item) {
     var style = item.submenu.style;
-    style.width = style.marginLeft = '';
+    style.width = style.marginLeft = style.right = style.maxHeight = style.overflowY = '';
     style.removeProperty('--halyard-arrow');
+  }
+
+  // A navigation landmark around the bar: its container when it holds the
+  // bar alone, otherwise a new nav element in the bar's place.
+  function markLandmark(menu, number) {
+    var list = menu.list;
+    var around = list.parentElement;
+    if (list.closest('nav,[role=navigation]')) return;
+    if (around === document.body || around.children.length !== 1) {
+      list.before(around = document.createElement('nav'));
+      around.append(list);
+    } else {
+      around.setAttribute('role', 'navigation');
+    }
+    if (!around.hasAttribute('aria-label')) around.setAttribute('aria-label', 'Site menu' + (number ? ' ' + number : ''));
+  }
+
+  // An icon name the icon rules do not know draws nothing: no gap for it.
+  function hideBlankIcons(menu) {
+    each(menu.list.querySelectorAll('.main-icon, .sub-icon'), function (icon) {
+      icon.setAttribute('aria-hidden', 'true');
+      if (/^(none|normal|"")$/.test(getComputedStyle(icon, '::before').content)) icon.style.display = 'none';
+    });
   }
 
   function prepare(menu) {
@@ -157,7 +230,6 @@
         var base = menu.id + '-submenu-' + (index + 1);
         for (var n = 2, id = base; !submenu.id && document.getElementById(id); n++) id = base + '-' + n;
         submenu.id = submenu.id || id;
-        item.link.setAttribute('aria-haspopup', 'true');
         item.link.setAttribute('aria-controls', submenu.id);
         item.link.setAttribute('aria-expanded', item.shown);
         submenu.inert = !item.shown;
@@ -167,13 +239,13 @@
         link.addEventListener('click', function (event) { onLinkClick(menu, event); });
       });
     });
-    each(menu.list.querySelectorAll('.main-icon, .sub-icon'), function (icon) { icon.setAttribute('aria-hidden', 'true'); });
+    hideBlankIcons(menu);
     markCurrentPage(menu);
     menu.list.addEventListener('keydown', function (event) { onKeyDown(menu, event); });
     menu.list.addEventListener('focusin', function (event) {
       // The keyboard on another main link closes what is open.
       var item = locate(event.target).item;
-      if (!pointer.list && item && event.target === item.link) closeAllBut(item);
+      if (!pointer.list && !keepingFocus && item && event.target === item.link) closeAllBut(item);
     });
     menu.list.addEventListener('focusout', function () {
       // Once the focus lands; a press in the bar is the pointer's business.
@@ -231,6 +303,8 @@
     var item = locate(event.target).item;
     if (!item || event.altKey || event.ctrlKey || event.metaKey) return;
     var key = event.key;
+    // Left and right as the bar reads: right to left on such a page.
+    if (getComputedStyle(menu.list).direction === 'rtl' && (key === 'ArrowLeft' || key === 'ArrowRight')) key = key === 'ArrowLeft' ? 'ArrowRight' : 'ArrowLeft';
     var onMain = event.target === item.link;
     var links = item.links;
     var position = links.indexOf(event.target);
@@ -255,6 +329,17 @@
     event.preventDefault();
   }
 
+  // Escape closes whatever is open, however it opened; the menu's own keys
+  // have had it first when the focus is in a menu.
+  function onEscape(event) {
+    if (event.key !== 'Escape' || event.defaultPrevented) return;
+    var open = menus.some(function (menu) { return menu.items.some(isOpen); });
+    if (!open) return;
+    if (aim) endAim(false);
+    menus.forEach(closeAll);
+    event.preventDefault();
+  }
+
   // The ready script cancels every click reaching a click menu's item; a
   // link's click stops here. A background tab leaves the sub-menu open.
   function onLinkClick(menu, event) {
@@ -276,12 +361,7 @@
     menus.forEach(function (menu) {
       if (found.menu !== menu) closeAll(menu);
     });
-    pointer = {
-      type: event.pointerType,
-      list: found.menu && found.menu.list,
-      item: found.item,
-      wasOpen: Boolean(found.item && isOpen(found.item)),
-    };
+    pointer = { type: event.pointerType, list: found.menu && found.menu.list, item: found.item };
   }
 
   function fromTouch(event) {
@@ -291,7 +371,9 @@
 
   // Kept from the ready script's hover handlers: a tap's made-up mouse
   // events, which re-flow the column under the finger before the click
-  // (that opens then); a mouse heading across a neighbour for a sub-menu;
+  // (that opens then); every mouse event over the narrow layout's column,
+  // which opens on click alone, as any change there moves the items under
+  // the pointer; a mouse heading across a neighbour for a sub-menu;
   // entering an open item, which would restart its slide.
   function onMouseBoundary(event) {
     var found = locate(event.target);
@@ -301,7 +383,7 @@
     var touch = fromTouch(event);
     if (!touch && !aim && event.type === 'mouseout') startAim(item, event);
     if (!touch && aim && enters && item === aim.item) endAim(false);
-    if (touch || (aim && aim.item.menu === found.menu) || (enters && found.menu.mode === 'hover' && isOpen(item)))
+    if (touch || isStacked(found.menu) || (aim && aim.item.menu === found.menu) || (enters && found.menu.mode === 'hover' && isOpen(item)))
       event.stopPropagation();
   }
 
@@ -386,11 +468,10 @@
       link: link && (inSubmenu || (!item.submenu && link === item.link)) ? link : null,
       preventedBefore: event.defaultPrevented,
       watched: item.menu.mode === 'unknown',
+      // the mouse that opened it by hovering, in the wide layout
+      hovering: pointer.type === 'mouse' && pointer.item === item && event.detail > 0 && !isStacked(item.menu),
     };
     if (click.watched) watch = { li: item.li };
-    // A hover menu's first tap on an item opens it.
-    click.openAfter = click.opener && item.menu.mode !== 'click' && pointer.type === 'touch' && pointer.item === item && !pointer.wasOpen;
-    if (click.openAfter) event.preventDefault();
   }
 
   function onClickDone(event) {
@@ -406,23 +487,37 @@
         closeAll(menu);
         follow(click.link, event);
       }
-    } else if (click.openAfter && !isOpen(click.item)) {
-      openOnly(click.item);
+    } else if (click.opener) {
+      // A hover menu's main item links to "#": a click, a tap or an
+      // activation without a pointer opens or closes its sub-menu, as in a
+      // click menu; the mouse that hovers it open keeps it open.
+      event.preventDefault();
+      if (!click.wasOpen) openOnly(click.item);
+      else if (!click.hovering) setOpen(click.item, false);
     }
   }
 
-  // A closed bubble reaches leftwards, making no scrolling; the arrow
-  // follows its bubble; forced colours would make it a square over the
-  // caption; reduced motion ends the fade.
+  // A closed bubble takes no room, so makes no scrolling; the arrow
+  // follows its bubble, and a scrolling bubble has none; an icon's gap lies
+  // towards its caption, also right to left; forced colours would make the
+  // arrow a square over the caption, and mark a focused or hovered link
+  // only by a hair beside its frame: a thin frame around each item, and a
+  // ring inside a focused or hovered link's border; reduced motion ends the fade.
   function pageRules(menu) {
     var id = '#' + escapeCss(menu.id) + ' ';
     var submenu = '.' + escapeCss(menu.id + '-submenu');
     var arrow = function (side) { return id + (side ? '.' + escapeCss(menu.id + '-open-' + side) + ' ' : '') + submenu + ':after'; };
-    return id + '> li:not(.' + escapeCss(menu.id + '-open') + ') > ' + submenu + ' { left: auto; right: 0; }\n' +
-      arrow('') + ' { left: calc(50% + var(--halyard-arrow, 0px)); }\n@media (forced-colors: active) {\n' +
-      arrow('') + ' { forced-color-adjust: none; border-color: transparent; }\n' +
-      arrow('up') + ' { border-top-color: CanvasText; }\n' + arrow('down') + ' { border-bottom-color: CanvasText; }\n}\n' +
-      '@media (prefers-reduced-motion: reduce) {\n' + id + submenu + ' { transition: none; }\n}\n';
+    var link = id + submenu + '>li>a:';
+    var icon = menu.list.querySelector('.main-icon, .sub-icon');
+    var gap = icon ? id + '.main-icon,' + id + '.sub-icon{margin-right:0;margin-inline-end:' + getComputedStyle(icon).marginRight + '}' : '';
+    return id + '>li:not(.' + escapeCss(menu.id + '-open') + ')>' + submenu + '{width:0;height:0;overflow:hidden}' +
+      arrow('') + '{left:calc(50% + var(--halyard-arrow,0px))}' + id + submenu + '[style*=max-height]:after{display:none}' +
+      gap + '@media (forced-colors:active){' +
+      arrow('') + '{forced-color-adjust:none;border-color:transparent}' +
+      arrow('up') + '{border-top-color:CanvasText}' + arrow('down') + '{border-bottom-color:CanvasText}' +
+      id + submenu + '>li{outline:1px solid CanvasText}' + link.slice(0, -1) + '{border-color:Canvas}' +
+      link + 'focus,' + link + 'hover{outline:2px solid CanvasText;outline-offset:-4px}}' +
+      '@media (prefers-reduced-motion:reduce){' + id + submenu + '{transition:none}}\n';
   }
 
   function start() {
@@ -432,6 +527,7 @@
     style.textContent = menus.map(pageRules).join('');
     document.head.appendChild(style);
     menus.forEach(prepare);
+    menus.forEach(function (menu, index) { markLandmark(menu, menus.length > 1 ? index + 1 : 0); });
     // Window and capturing listeners run before the ready script's.
     var on = function (target, type, listener, capture) { target.addEventListener(type, listener, capture); };
     var notePointer = function (event) { pointerType = event.pointerType; };
@@ -441,6 +537,7 @@
     on(document, 'mousemove', onMouseMove, true);
     on(document, 'pointerdown', onPointerDown, true);
     on(document, 'keydown', function () { pointer.list = null; }, true);
+    on(document, 'keydown', onEscape, false);
     on(document, 'mouseover', onMouseOverCapture, true);
     on(document, 'mouseover', onMouseOverDone, false);
     on(document, 'click', onClickCapture, true);

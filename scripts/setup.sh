@@ -3,12 +3,14 @@
 # missing. Runs apt-get as root, or through sudo for other users.
 #
 #   scripts/setup.sh           what `make demo` needs: the compiler, Qt, the
-#                              font tools the program publishes with, and
-#                              the fonts and script the demo's page uses
+#                              font tools the program publishes with, the
+#                              scripts' minifier, and the fonts and script
+#                              the demo's page uses
 #   scripts/setup.sh --test    that, and what the tests need: GoogleTest,
 #                              clang for the sanitizer and fuzzing build,
-#                              Chromium, Node and the browser tests'
-#                              packages, an X server and its tools
+#                              Chromium, Firefox ESR, WebKitGTK's driver,
+#                              Node and the browser tests' packages, an X
+#                              server and its tools
 #   scripts/setup.sh --bench   the demo's, Google Benchmark and pugixml, the
 #                              reader the site reader is compared with
 set -euo pipefail
@@ -25,6 +27,7 @@ packages=(
   pkg-config
   libharfbuzz-dev    # cuts the icon font to the icons a published page uses
   libwoff-dev        # and packs the cut font as WOFF2
+  esbuild            # minifies the page's two script files the module carries
 )
 tests=false
 case "${1:-}" in
@@ -37,6 +40,8 @@ case "${1:-}" in
       libclang-rt-16-dev
       llvm-16            # its symbolizer names the frames of sanitizer reports
       chromium           # the browser tests drive it headless
+      firefox-esr        # and Firefox, through WebDriver BiDi
+      webkit2gtk-driver  # and WebKit: its WebDriver and MiniBrowser, under Xvfb
       nodejs
       xvfb xdotool xclip # `halyard edit` driven on a real X server by the tests
       libx11-dev         # a clipboard owner that never answers, for the paste tests

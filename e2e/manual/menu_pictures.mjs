@@ -60,7 +60,7 @@ const PICTURES = [
     clip: { bottom: 0, height: 210 },
   },
   { name: 'menu-narrow', window: [360, 360], clip: { top: 0, height: 150 } },
-  { name: 'menu-narrow-open', window: [360, 360], act: (page) => hoverAndWait(page, 1), clip: { top: 0, height: 270 } },
+  { name: 'menu-narrow-open', window: [360, 360], act: (page) => clickAndWait(page, 1), clip: { top: 0, height: 270 } },
   {
     name: 'menu-keyboard-focus',
     window: [640, 300],
@@ -158,6 +158,12 @@ async function drawPreview(preview, folder) {
 
 async function hoverAndWait(page, index) {
   await page.hover(mainLink(index));
+  await waitForSubmenuShown(page, index);
+}
+
+// The narrow layout's column opens on a click, also in hover mode.
+async function clickAndWait(page, index) {
+  await page.click(mainLink(index));
   await waitForSubmenuShown(page, index);
 }
 

@@ -1,36 +1,32 @@
-// Starts the machine's Chromium headless and opens published pages in it,
-// keeping what each page reports: console errors, uncaught exceptions,
-// dialogs it tried to show and requests that failed.
-import { accessSync, constants } from 'node:fs';
+// Starts one of the machine's three browser engines and opens published
+// pages in it, keeping what each page reports: console errors, uncaught
+// exceptions, dialogs it tried to show and requests that failed. Chromium
+// is driven by Playwright; Firefox and WebKit through WebDriver, with pages
+// that offer the part of Playwright's Page the tests use (driver_page.mjs).
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 
 import { chromium } from 'playwright-core';
 
+import { launchFirefox } from './firefox.mjs';
+import { findProgram } from './programs.mjs';
 import { BUILD_DIR } from './publish.mjs';
+import { launchWebKit } from './webkit.mjs';
 
 export const SCREENSHOT_DIR = path.join(BUILD_DIR, 'e2e-screenshots');
+
+export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
 // HALYARD_CHROMIUM names the browser; otherwise the first of the usual
 // names found on PATH.
 export function findChromium() {
-  if (process.env.HALYARD_CHROMIUM) return process.env.HALYARD_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-      if (!dir) continue;
-      const candidate = path.join(dir, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error('no Chromium found: install it (chromium) or set HALYARD_CHROMIUM to its path');
+  return findProgram('HALYARD_CHROMIUM', ['chromium', 'chromium-browser']);
 }
 
-export function launchBrowser() {
+export function launchBrowser(engine = 'chromium') {
+  if (engine === 'firefox') return launchFirefox();
+  if (engine === 'webkit') return launchWebKit();
+  if (engine !== 'chromium') throw new Error(`no browser engine ${engine}`);
   return chromium.launch({
     executablePath: findChromium(),
     headless: true,
@@ -49,10 +45,22 @@ export function launchBrowser() {
 
 // Opens url in a fresh context of the given window size and waits until the
 // menu's ready handler has run and the page's fonts have settled. Any other
-// option is passed to the context (hasTouch: true for a touch screen).
+// option is passed to the context (hasTouch: true for a touch screen); of
+// those, Firefox takes forcedColors, reducedMotion and hasTouch, WebKit none.
 // Answers { page, context, problems } where problems lists every console
 // error, page error, dialog and failed request of the page.
 export async function openPage(browser, url, { width = 800, height = 600, ...contextOptions } = {}) {
+  if (browser.openPage) {
+    const opened = await browser.openPage({ width, height, ...contextOptions });
+    try {
+      await opened.page.goto(url);
+      await waitUntilReady(opened.page);
+    } catch (error) {
+      await opened.context.close();
+      throw error;
+    }
+    return opened;
+  }
   const context = await browser.newContext({ viewport: { width, height }, ...contextOptions });
   const page = await context.newPage();
   const problems = [];
@@ -81,10 +89,12 @@ export async function waitUntilReady(page) {
   await page.evaluate(() => document.fonts.ready.then(() => undefined));
 }
 
-// Keeps a picture of the page's present state for a person to look at.
+// Keeps a picture of the page's present state for a person to look at, in
+// a folder per engine for Firefox and WebKit.
 export async function screenshot(page, name) {
-  await mkdir(SCREENSHOT_DIR, { recursive: true });
-  const file = path.join(SCREENSHOT_DIR, `${name.replace(/[^A-Za-z0-9._-]+/g, '-')}.png`);
+  const folder = page.engine ? path.join(SCREENSHOT_DIR, page.engine) : SCREENSHOT_DIR;
+  await mkdir(folder, { recursive: true });
+  const file = path.join(folder, `${name.replace(/[^A-Za-z0-9._-]+/g, '-')}.png`);
   await page.screenshot({ path: file });
   return file;
 }

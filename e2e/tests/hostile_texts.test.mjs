@@ -87,23 +87,24 @@ for (const jquery of JQUERY_BUILDS) {
         (await readMarkupShape(page)).join('\n'),
         // collapse.js adds the ARIA state of the main links, ids for the
         // sub-menus they control, inert on the closed sub-menus and
-        // aria-hidden on the icons.
+        // aria-hidden on the icons, and hides those the icon rules do not
+        // know, as they draw nothing.
         [
           'UL class id',
           'LI',
-          'A aria-controls aria-expanded aria-haspopup href',
+          'A aria-controls aria-expanded href',
           'UL class id inert',
           ...CAPTIONS.links.flatMap(() => ['LI', 'A href title']),
           'LI',
-          'A aria-controls aria-expanded aria-haspopup href',
-          'I aria-hidden class',
+          'A aria-controls aria-expanded href',
+          'I aria-hidden class style',
           'UL class id inert',
           'LI',
           'A href target title',
           'I aria-hidden class',
           'LI',
           'A href title',
-          'I aria-hidden class',
+          'I aria-hidden class style',
         ].join('\n'),
         'only the elements and attributes the menu and its scripts write',
       );

@@ -10,9 +10,8 @@ import { screenshot } from '../support/browser.mjs';
 import { waitForOpenItems } from '../support/menu_modes.mjs';
 import { mainLink, waitForSubmenuShown } from '../support/menu_page.mjs';
 import { JQUERY_BUILDS } from '../support/publish.mjs';
-import { showMenu, useBrowser } from '../support/suite.mjs';
-
-const browser = useBrowser();
+import { middleOf } from '../support/visitor.mjs';
+import { eachEngine, itIn, showMenu } from '../support/suite.mjs';
 
 // The page notes which items are open whenever the pointer has moved (after
 // every handler has run), so that what a move did is read without timing.
@@ -55,63 +54,66 @@ async function diagonalPath(page) {
   });
 }
 
-for (const jquery of JQUERY_BUILDS) {
-  describe(`hover intent with ${jquery.name}`, () => {
-    const show = (t) => showMenu(t, browser, {}, { jquery: jquery.file });
+const NO_MEDIA_EMULATION = { webkit: 'its driver cannot ask for reduced motion' };
 
-    it('keeps the sub-menu open while the pointer crosses a neighbour towards it', async (t) => {
-      const { page, problems } = await show(t);
-      await page.hover(mainLink(1));
-      await waitForSubmenuShown(page, 1);
-      const { from, to, stop } = await diagonalPath(page);
-      assert.ok(stop, 'the path crosses Home');
-      await page.mouse.move(from.x, from.y);
-      await recordMoves(page);
-      await page.mouse.move(to.x, to.y, { steps: 12 });
-      if (await skipIfTheMovePaused(t, page)) return;
-      assert.ok((await openAtMoves(page)).every((open) => open.join() === 'false,true,false'), JSON.stringify(await openAtMoves(page)));
-      const under = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).closest('a').textContent.trim(), to);
-      assert.equal(under, 'Current projects');
-      await screenshot(page, `${jquery.name}-hover-intent-arrived`);
-      assert.deepEqual(problems, []);
-    });
+eachEngine('hover intent', (browser) => {
+  for (const jquery of JQUERY_BUILDS) {
+    describe(`hover intent with ${jquery.name}`, () => {
+      const show = (t) => showMenu(t, browser, {}, { jquery: jquery.file });
 
-    it('opens the neighbour once the pointer rests on it', async (t) => {
-      const { page, problems } = await show(t);
-      await page.hover(mainLink(1));
-      await waitForSubmenuShown(page, 1);
-      const { from, stop } = await diagonalPath(page);
-      await page.mouse.move(from.x, from.y);
-      await recordMoves(page);
-      await page.mouse.move(stop.x, stop.y, { steps: 4 });
-      if (await skipIfTheMovePaused(t, page)) return;
-      assert.deepEqual((await openAtMoves(page)).at(-1), [false, true, false], 'still open where the pointer stopped');
-      await waitForOpenItems(page, [0]);
-      assert.deepEqual(problems, []);
-    });
+      it('keeps the sub-menu open while the pointer crosses a neighbour towards it', async (t) => {
+        const { page, problems } = await show(t);
+        await page.hover(mainLink(1));
+        await waitForSubmenuShown(page, 1);
+        const { from, to, stop } = await diagonalPath(page);
+        assert.ok(stop, 'the path crosses Home');
+        await page.mouse.move(from.x, from.y);
+        await recordMoves(page);
+        await page.mouse.move(to.x, to.y, { steps: 12 });
+        if (await skipIfTheMovePaused(t, page)) return;
+        assert.ok((await openAtMoves(page)).every((open) => open.join() === 'false,true,false'), JSON.stringify(await openAtMoves(page)));
+        const under = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).closest('a').textContent.trim(), to);
+        assert.equal(under, 'Current projects');
+        await screenshot(page, `${jquery.name}-hover-intent-arrived`);
+        assert.deepEqual(problems, []);
+      });
 
-    it('opens the next item at once on a move along the bar', async (t) => {
-      const { page, problems } = await show(t);
-      await page.hover(mainLink(1));
-      await waitForSubmenuShown(page, 1);
-      const about = await page.locator(mainLink(2)).boundingBox();
-      await recordMoves(page);
-      await page.mouse.move(about.x + about.width / 2, about.y + about.height / 2, { steps: 8 });
-      assert.deepEqual((await openAtMoves(page)).at(-1), [false, false, true]);
-      assert.deepEqual(problems, []);
-    });
+      it('opens the neighbour once the pointer rests on it', async (t) => {
+        const { page, problems } = await show(t);
+        await page.hover(mainLink(1));
+        await waitForSubmenuShown(page, 1);
+        const { from, stop } = await diagonalPath(page);
+        await page.mouse.move(from.x, from.y);
+        await recordMoves(page);
+        await page.mouse.move(stop.x, stop.y, { steps: 4 });
+        if (await skipIfTheMovePaused(t, page)) return;
+        assert.deepEqual((await openAtMoves(page)).at(-1), [false, true, false], 'still open where the pointer stopped');
+        await waitForOpenItems(page, [0]);
+        assert.deepEqual(problems, []);
+      });
 
-    it('waits for nothing under reduced motion', async (t) => {
-      const { page, problems } = await show(t);
-      await page.emulateMedia({ reducedMotion: 'reduce' });
-      await page.hover(mainLink(1));
-      await waitForSubmenuShown(page, 1);
-      const { from, to } = await diagonalPath(page);
-      await page.mouse.move(from.x, from.y);
-      await recordMoves(page);
-      await page.mouse.move(to.x, to.y, { steps: 12 });
-      assert.ok((await openAtMoves(page)).some((open) => open[0]), 'Home opened as the pointer crossed it');
-      assert.deepEqual(problems, []);
+      it('opens the next item at once on a move along the bar', async (t) => {
+        const { page, problems } = await show(t);
+        await page.hover(mainLink(1));
+        await waitForSubmenuShown(page, 1);
+        const about = await middleOf(page, mainLink(2));
+        await recordMoves(page);
+        await page.mouse.move(about.x, about.y, { steps: 8 });
+        assert.deepEqual((await openAtMoves(page)).at(-1), [false, false, true]);
+        assert.deepEqual(problems, []);
+      });
+
+      itIn(browser, 'waits for nothing under reduced motion', NO_MEDIA_EMULATION, async (t) => {
+        const { page, problems } = await showMenu(t, browser, {}, { jquery: jquery.file }, { reducedMotion: 'reduce' });
+        await page.hover(mainLink(1));
+        await waitForSubmenuShown(page, 1);
+        const { from, to } = await diagonalPath(page);
+        await page.mouse.move(from.x, from.y);
+        await recordMoves(page);
+        await page.mouse.move(to.x, to.y, { steps: 12 });
+        assert.ok((await openAtMoves(page)).some((open) => open[0]), 'Home opened as the pointer crossed it');
+        assert.deepEqual(problems, []);
+      });
     });
-  });
-}
+  }
+});

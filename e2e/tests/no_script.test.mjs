@@ -6,13 +6,14 @@ import { describe, it } from 'node:test';
 
 import { screenshot } from '../support/browser.mjs';
 import { mainLink } from '../support/menu_page.mjs';
+import { header, link } from '../support/menu_record.mjs';
 import { publishMenu } from '../support/publish.mjs';
 import { useBrowser } from '../support/suite.mjs';
 
 const browser = useBrowser();
 
-async function openWithoutScripts(t, width) {
-  const site = await publishMenu({});
+async function openWithoutScripts(t, width, menu = {}) {
+  const site = await publishMenu(menu);
   t.after(() => site.close());
   const context = await browser.browser.newContext({ javaScriptEnabled: false, viewport: { width, height: 600 } });
   t.after(() => context.close());
@@ -55,4 +56,11 @@ describe('without JavaScript', () => {
       await screenshot(page, `no-script-${width}-hover-projects`);
     });
   }
+
+  it('keeps a long closed sub-menu from lengthening the page', async (t) => {
+    const links = Array.from({ length: 60 }, (_, n) => link(`Link ${n + 1}`, '', `https://example.org/${n + 1}`));
+    const page = await openWithoutScripts(t, 800, { items: [header('Home', 'home', links), header('About', 'user')] });
+    const length = await page.evaluate(() => ({ height: document.scrollingElement.scrollHeight, window: innerHeight }));
+    assert.ok(length.height <= length.window, JSON.stringify(length));
+  });
 });

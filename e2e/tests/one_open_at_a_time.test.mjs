@@ -8,10 +8,9 @@ import { screenshot } from '../support/browser.mjs';
 import { MODES, openItems, waitForOpenItems } from '../support/menu_modes.mjs';
 import { mainLink, waitForSubmenuShown } from '../support/menu_page.mjs';
 import { JQUERY_BUILDS } from '../support/publish.mjs';
-import { useBrowser } from '../support/suite.mjs';
+import { eachEngine, itIn } from '../support/suite.mjs';
 import { SECOND_ID, showTwoMenus } from '../support/two_menus.mjs';
 
-const browser = useBrowser();
 const [HOVER] = MODES;
 
 const byKeyboard = async (page, index, id) => {
@@ -26,20 +25,22 @@ const CASES = [
   { name: 'the pointer, then the keyboard in the other menu', first: byPointer, second: byKeyboard },
 ];
 
-for (const jquery of JQUERY_BUILDS) {
-  describe(`two hover menus on a page with ${jquery.name}`, () => {
-    for (const { name, first, second } of CASES) {
-      it(`keeps one sub-menu open on the page: ${name}`, async (t) => {
-        const { page, problems } = await showTwoMenus(t, browser, { settings: HOVER.settings }, { settings: HOVER.settings }, { jquery: jquery.file });
-        await first(page, 1, 'halyard1');
-        await waitForSubmenuShown(page, 1);
-        await second(page, 0, SECOND_ID);
-        await waitForSubmenuShown(page, 0, SECOND_ID);
-        await waitForOpenItems(page, []);
-        assert.deepEqual(await openItems(page, SECOND_ID), [true, false, false]);
-        await screenshot(page, `${jquery.name}-two-menus-${name}`);
-        assert.deepEqual(problems, []);
-      });
-    }
-  });
-}
+eachEngine('one open at a time', (browser) => {
+  for (const jquery of JQUERY_BUILDS) {
+    describe(`two hover menus on a page with ${jquery.name}`, () => {
+      for (const { name, first, second } of CASES) {
+        it(`keeps one sub-menu open on the page: ${name}`, async (t) => {
+          const { page, problems } = await showTwoMenus(t, browser, { settings: HOVER.settings }, { settings: HOVER.settings }, { jquery: jquery.file });
+          await first(page, 1, 'halyard1');
+          await waitForSubmenuShown(page, 1);
+          await second(page, 0, SECOND_ID);
+          await waitForSubmenuShown(page, 0, SECOND_ID);
+          await waitForOpenItems(page, []);
+          assert.deepEqual(await openItems(page, SECOND_ID), [true, false, false]);
+          await screenshot(page, `${jquery.name}-two-menus-${name}`);
+          assert.deepEqual(problems, []);
+        });
+      }
+    });
+  }
+});

@@ -40,17 +40,17 @@ function responses(page) {
 const total = (list) => list.reduce((sum, entry) => sum + entry.bytes, 0);
 
 const WEIGHTS = [
-  { name: 'the default menu', menu: {}, limit: 125000, icons: 10 },
-  { name: 'a menu of fifty different icons', menu: fiftyIconMenu, limit: 145000, icons: 50 },
+  { name: 'the default menu', menu: {}, limit: 115000, icons: 10 },
+  { name: 'a menu of fifty different icons', menu: fiftyIconMenu, limit: 130000, icons: 50 },
 ];
 
 describe('page weight', () => {
   for (const { name, menu, limit, icons } of WEIGHTS) {
-    it(`moves less than ${limit / 1000} KB for ${name}, without the whole icon font`, async (t) => {
+    it(`moves at most ${limit.toLocaleString('en')} bytes for ${name}, without the whole icon font`, async (t) => {
       const { page, problems } = await showMenu(t, browser, menu, {}, { width: 1280, height: 600 });
       const list = await responses(page);
       t.diagnostic(`${total(list)} bytes in ${list.length} responses: ${list.map((e) => `${e.name} ${e.bytes}`).join(', ')}`);
-      assert.ok(total(list) < limit, `${total(list)} bytes`);
+      assert.ok(total(list) <= limit, `${total(list)} bytes`);
       assert.deepEqual(list.filter((e) => /fontawesome-webfont|font-awesome/.test(e.name)), []);
       assert.equal(list.filter((e) => e.name.endsWith('-icons.woff2')).length, 1);
       assert.equal(await page.locator('#halyard1 i.fa').count(), icons);

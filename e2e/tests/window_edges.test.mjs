@@ -9,9 +9,7 @@ import { screenshot } from '../support/browser.mjs';
 import { deviceWindow } from '../support/devices.mjs';
 import { waitForOpenItems } from '../support/menu_modes.mjs';
 import { mainLink, movePointerAway, waitForSubmenuShown } from '../support/menu_page.mjs';
-import { showMenu, useBrowser } from '../support/suite.mjs';
-
-const browser = useBrowser();
+import { eachEngine, itIn, showMenu } from '../support/suite.mjs';
 
 // Each open sub-menu, and the arrow that points at its item, as the window
 // shows them: boxes in window pixels, the arrow's middle from its resolved
@@ -49,29 +47,45 @@ const WINDOWS = [
   { name: 'iPad Mini', window: deviceWindow('iPad Mini') },
 ];
 
-describe('sub-menus inside the window', () => {
-  for (const { name, window, zoom } of WINDOWS) {
-    it(`keeps every open sub-menu inside the window, its arrow on its item: ${name}`, async (t) => {
-      const { page, problems } = await showMenu(t, browser, {}, {}, window);
-      if (zoom) await page.addStyleTag({ content: `html { zoom: ${zoom}; }` });
-      for (const index of [0, 1, 2]) {
-        if (window.hasTouch) {
-          await page.tap(mainLink(index));
-        } else {
-          // Under a zoom the bar wraps, and an open bubble may cover the next item.
-          await movePointerAway(page);
-          await waitForOpenItems(page, []);
-          await page.hover(mainLink(index));
+// Phones and tablets are Playwright's emulation of Chromium: a touch screen,
+// a pixel ratio and a mobile viewport.
+const NO_DEVICES = {
+  firefox: 'its driver emulates no phone or tablet',
+  webkit: 'its driver emulates no phone or tablet',
+};
+
+// WebKit answers an element's box under a CSS zoom in unzoomed pixels,
+// while it hits and paints zoomed ones: the boxes read cannot be judged.
+const NO_ZOOMED_BOXES = { webkit: 'its element boxes leave out a CSS zoom' };
+
+eachEngine('window edges', (browser) => {
+  describe('sub-menus inside the window', () => {
+    for (const { name, window, zoom } of WINDOWS) {
+      itIn(browser, `keeps every open sub-menu inside the window, its arrow on its item: ${name}`, (window.hasTouch && NO_DEVICES) || (zoom && NO_ZOOMED_BOXES), async (t) => {
+        const { page, problems } = await showMenu(t, browser, {}, {}, window);
+        if (zoom) await page.addStyleTag({ content: `html { zoom: ${zoom}; }` });
+        for (const index of [0, 1, 2]) {
+          if (window.hasTouch) {
+            await page.tap(mainLink(index));
+          } else if (window.width <= 480) {
+            // The narrow layout's column opens on a click.
+            await page.click(mainLink(index));
+          } else {
+            // Under a zoom the bar wraps, and an open bubble may cover the next item.
+            await movePointerAway(page);
+            await waitForOpenItems(page, []);
+            await page.hover(mainLink(index));
+          }
+          await waitForSubmenuShown(page, index);
+          const bubble = await readBubble(page, index);
+          const seen = `item ${index}: ${JSON.stringify(bubble)}`;
+          assert.ok(bubble.left >= -0.5 && bubble.right <= bubble.window + 0.5, seen);
+          assert.equal(bubble.sideways, 0, seen);
+          if (bubble.arrowMiddle !== null) assert.ok(Math.abs(bubble.arrowMiddle - bubble.itemMiddle) <= 1, seen);
+          await screenshot(page, `inside-window-${name}-item-${index}`);
         }
-        await waitForSubmenuShown(page, index);
-        const bubble = await readBubble(page, index);
-        const seen = `item ${index}: ${JSON.stringify(bubble)}`;
-        assert.ok(bubble.left >= -0.5 && bubble.right <= bubble.window + 0.5, seen);
-        assert.equal(bubble.sideways, 0, seen);
-        if (bubble.arrowMiddle !== null) assert.ok(Math.abs(bubble.arrowMiddle - bubble.itemMiddle) <= 1, seen);
-        await screenshot(page, `inside-window-${name}-item-${index}`);
-      }
-      assert.deepEqual(problems, []);
-    });
-  }
+        assert.deepEqual(problems, []);
+      });
+    }
+  });
 });

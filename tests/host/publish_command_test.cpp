@@ -1,10 +1,14 @@
 // `halyard publish` run as a person would, on real folders.
 #include "support/program_test.h"
+#include "support/record_bytes.h"
+
+#include "core/sitora_extension.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,4 +102,23 @@ TEST_F(PublishCommand, BadInputLeavesNoPageBehind)
         for (const auto& entry : fs::directory_iterator(m_dir))
             EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
     }
+}
+
+TEST_F(PublishCommand, WarnsAboutIconsTheIconFontDoesNotHave)
+{
+    CSitoraExtension object;
+    object.m_items[0].m_strIcon = u"doesnotexist";
+    object.m_items[1].m_children[2].m_strIcon = u"home\" onmouseover=\"x";
+    const halyard::test::Bytes bytes = halyard::test::StoreObject(object);
+    std::ofstream(m_dir / "icons.hmenu", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    const ProgramRun run = Halyard("publish icons.hmenu site");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("\"Home\" has the icon \"doesnotexist\", which the icon font does not have"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("\"Under development\" has the icon \"home\" onmouseover=\"x\""), std::string::npos) << run.err;
+    // The known icons pass without a word: two warnings, no more.
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_EQ(Halyard("publish menu.hmenu plain").err, "");
 }

@@ -175,7 +175,7 @@ TEST_F(CopyFilesFaults, FullDiskLeavesNoPartCopyAndKeepsTheEarlierCopy)
     const std::string earlier = ReadBytes(m_site / "big.pdf");
     EXPECT_TRUE(earlier == "the copy of an earlier publish") << earlier.size() << " bytes";
     EXPECT_EQ(ReadBytes(m_site / "small.png"), "PNG bytes");
-    EXPECT_EQ(ReadBytes(m_site / "collapse.js"), SourceResource("collapse.js"));
+    EXPECT_EQ(ReadBytes(m_site / "collapse.js"), EmbeddedScript("collapse.js"));
 }
 
 TEST_F(CopyFilesFaults, FullDiskLeavesNoEmptyScript)
@@ -280,7 +280,7 @@ TEST_F(CopyFilesFaults, PlantedLinksAndFifosInTheSiteAreNeverFollowed)
                 published.insert(fs::relative(entry.path(), m_site).string());
         EXPECT_EQ(published, c.published);
         if (c.published.count("collapse.js") != 0) {
-            EXPECT_EQ(ReadBytes(m_site / "collapse.js"), SourceResource("collapse.js"));
+            EXPECT_EQ(ReadBytes(m_site / "collapse.js"), EmbeddedScript("collapse.js"));
         }
     }
     EXPECT_EQ(ReadBytes(m_temp.Path() / "outside/victim"), "the victim's own bytes");

@@ -85,10 +85,10 @@ TEST(PathHelpers, ExtractResourceFileWritesUnderTheLowerCaseName)
     // spelling and loses only its closing separators.
     EXPECT_EQ(ExtractResourceFile(u"Collapse.JS", u"js", Text(temp.Folder("Site/JS") + "/")), 1);
     EXPECT_EQ(temp.Contents(), (std::set<std::string>{"Site", "Site/JS", "Site/JS/collapse.js"}));
-    EXPECT_EQ(ReadBytes(temp.Path() / "Site/JS/collapse.js"), SourceResource("collapse.js"));
+    EXPECT_EQ(ReadBytes(temp.Path() / "Site/JS/collapse.js"), EmbeddedScript("collapse.js"));
 
     EXPECT_EQ(ExtractResourceFile(u"transition.js", u"JS", Text((temp.Path() / "Site").string())), 1);
-    EXPECT_EQ(ReadBytes(temp.Path() / "Site/transition.js"), SourceResource("transition.js"));
+    EXPECT_EQ(ReadBytes(temp.Path() / "Site/transition.js"), EmbeddedScript("transition.js"));
 }
 
 TEST(PathHelpers, ExtractResourceFileFailures)

@@ -134,12 +134,27 @@ TEST(CopyFiles, WritesScriptsAndCopiesLinkedFilesIntoTheirSubfolders)
     expected.insert({"publish/Site/js", "publish/Site/js/collapse.js", "publish/Site/js/transition.js",
                      "publish/Site/Report.PDF"});
     EXPECT_EQ(temp.Contents(), expected);
-    EXPECT_EQ(ReadBytes(temp.Path() / "publish/Site/js/collapse.js"), SourceResource("collapse.js"));
-    EXPECT_EQ(ReadBytes(temp.Path() / "publish/Site/js/transition.js"), SourceResource("transition.js"));
+    EXPECT_EQ(ReadBytes(temp.Path() / "publish/Site/js/collapse.js"), EmbeddedScript("collapse.js"));
+    EXPECT_EQ(ReadBytes(temp.Path() / "publish/Site/js/transition.js"), EmbeddedScript("transition.js"));
     EXPECT_EQ(ReadBytes(temp.Path() / "publish/Site/images/logo.png"), "PNG bytes");
     EXPECT_EQ(ReadBytes(temp.Path() / "publish/Site/Report.PDF"), "PDF bytes");
     // The copy lies where the published link points.
     EXPECT_EQ(extension.GetRealURL(Text(logo)).ToUtf8(), "./images/logo.png");
+}
+
+TEST(CopyFiles, PublishesTheScriptsMinified)
+{
+    for (const std::string name : {"collapse.js", "transition.js"}) {
+        const std::string readable = ReadableScript(name);
+        const std::string embedded = EmbeddedScript(name);
+        ASSERT_FALSE(embedded.empty()) << name;
+        // The readable file's comments and indentation are gone, and with
+        // them more than a third of its bytes.
+        EXPECT_LT(embedded.size() * 3, readable.size() * 2) << name;
+        EXPECT_EQ(embedded.find("/*"), std::string::npos) << name;
+        EXPECT_EQ(embedded.find("\n  "), std::string::npos) << name;
+        EXPECT_EQ(embedded.rfind("(function(){", 0), 0u) << name;
+    }
 }
 
 TEST(CopyFiles, WithoutFolderListEverythingGoesIntoThePublishFolder)

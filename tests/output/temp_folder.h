@@ -58,8 +58,14 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The script files as they are kept in the source tree.
-inline std::string SourceResource(const std::string& name)
+// The script files as they are kept in the source tree, readable.
+inline std::string ReadableScript(const std::string& name)
 {
     return ReadBytes(std::filesystem::path(HALYARD_FIXTURES) / ".." / "resources" / name);
+}
+
+// The script files as the module carries them: minified by the build.
+inline std::string EmbeddedScript(const std::string& name)
+{
+    return ReadBytes(std::filesystem::path(HALYARD_BINARY_DIR) / "resources" / "minified" / name);
 }
