@@ -46,7 +46,7 @@ void ShowSheet(CMenuPropertySheet& sheet, CSitoraExtension& extension)
     CGeneralPage& general = sheet.General();
     CopyItemArray(general.m_menuItems, extension.m_items);
     general.m_pSiteStructure = &extension.m_siteStructure;
-    CopyStyleSettings(sheet.Style(), extension);
+    sheet.Style().SetStyle(extension);
     sheet.Start();
     sheet.show();
     sheet.Pages()->setCurrentIndex(1);
