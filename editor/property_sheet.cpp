@@ -96,12 +96,11 @@ void CMenuPropertySheet::RefreshPreview()
 {
     // The bar shows the main items alone; their links are not drawn.
     CSitoraExtension& model = m_pPreview->Model();
-    QTreeWidgetItem* top = m_pGeneral->TopLevel();
-    model.m_items.RemoveAll();
-    model.m_items.SetSize(top->childCount());
-    for (int i = 0; i < top->childCount(); ++i) {
-        if (const CMenuBarItem* record = RecordOf(top->child(i)))
-            model.m_items[i] = *record;
+    const CMenuBarItemArray& items = m_pGeneral->m_menuItems;
+    model.m_items.SetSize(items.GetSize());
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        model.m_items[i] = items[i];
+        model.m_items[i].m_children.RemoveAll();
     }
     ReadStyleForPreview(*m_pStyle, model);
     m_pPreview->Refresh();

@@ -164,20 +164,19 @@ TEST_F(MenuClipboardTest, PasteAppendsUnderTheTargetWithTheLinkImage)
         if (c.selected != nullptr)
             page.m_tree->setCurrentItem(Item(c.selected));
         Item(c.target)->setExpanded(false);
-        const int records = CMenuTreeItem::RecordsAlive();
 
         page.OnPaste();
         QTreeWidgetItem* target = Item(c.target);
         ASSERT_GE(target->childCount(), 2);
-        auto* news = static_cast<CMenuTreeItem*>(target->child(target->childCount() - 2));
-        auto* odd = static_cast<CMenuTreeItem*>(target->child(target->childCount() - 1));
-        EXPECT_EQ(Fields(news->Record()), "News|./news.html|_blank|rss|News");
-        EXPECT_EQ(Fields(odd->Record()), "Odd|PARENT|1|0|");
-        EXPECT_EQ(news->Image(), kPageImage);
-        EXPECT_EQ(odd->Image(), kPageImage) << "pasted entries show as links whatever their address";
+        QTreeWidgetItem* news = target->child(target->childCount() - 2);
+        QTreeWidgetItem* odd = target->child(target->childCount() - 1);
+        EXPECT_EQ(Fields(*page.EntryOf(news)), "News|./news.html|_blank|rss|News");
+        EXPECT_EQ(Fields(*page.EntryOf(odd)), "Odd|PARENT|1|0|");
+        EXPECT_EQ(MenuTreeImage(news), kPageImage);
+        EXPECT_EQ(MenuTreeImage(odd), kPageImage) << "pasted entries show as links whatever their address";
         EXPECT_FALSE(news->isSelected() || odd->isSelected());
         EXPECT_TRUE(target->isExpanded());
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records + 2);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
     }
 }
 
@@ -188,7 +187,7 @@ TEST_F(MenuClipboardTest, TheDefaultMenusLinksPasteIntoAnotherMenuAndIntoAnEmpty
     page.OnPaste();
     EXPECT_EQ(Outline(page), "Web Design Hosting Current projects Older project Under development History Executives");
     for (int i = 0; i < page.m_tree->topLevelItemCount(); ++i)
-        EXPECT_EQ(static_cast<CMenuTreeItem*>(page.m_tree->topLevelItem(i))->Image(), kPageImage);
+        EXPECT_EQ(MenuTreeImage(page.m_tree->topLevelItem(i)), kPageImage);
 
     Open();
     page.m_tree->setCurrentItem(Item("About"));
@@ -249,7 +248,6 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
     };
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
-    const int records = CMenuTreeItem::RecordsAlive();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PutOnClipboard(c.payload);
@@ -263,7 +261,7 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
         EXPECT_TRUE(step.Ran());
         EXPECT_EQ(told.toStdString(), "The clipboard holds no readable menu data.");
         EXPECT_EQ(Outline(page), before);
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
     }
 }
 
@@ -328,7 +326,6 @@ TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
     const QByteArray payloads[] = {AsQBytes(many), AsQBytes(halyard::test::NestedCountPayload(112 * 1024))};
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
-    const int records = CMenuTreeItem::RecordsAlive();
     for (const QByteArray& payload : payloads) {
         SCOPED_TRACE(payload.size());
         PutOnClipboard(payload);
@@ -344,7 +341,7 @@ TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
         EXPECT_TRUE(step.Ran());
         EXPECT_EQ(told, "The clipboard holds no readable menu data.");
         EXPECT_EQ(Outline(page), before);
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
     }
 }
 
@@ -368,7 +365,6 @@ TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
 
     page.m_tree->setCurrentItem(Item("Projects"));
     const std::string before = Outline(page);
-    const int records = CMenuTreeItem::RecordsAlive();
     std::string told;
     ModalStep step(QStringLiteral("unreadableMenuData"), [&](QWidget* box) {
         told = static_cast<QMessageBox*>(box)->text().toStdString();
@@ -380,7 +376,7 @@ TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
     }
     EXPECT_EQ(told, "The clipboard holds no readable menu data.");
     EXPECT_EQ(Outline(page), before);
-    EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+    EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
 }
 
 } // namespace

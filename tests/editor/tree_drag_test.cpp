@@ -140,7 +140,6 @@ TEST_F(TreeDragTest, DropsThatBreakAMoveRuleChangeNothing)
         {"a main item onto another main item", "Projects", Drop::kOnItem, "About", Qt::ArrowCursor},
         {"a main item onto a link", "About", Drop::kOnItem, "Hosting", Qt::ArrowCursor},
     };
-    const int records = CMenuTreeItem::RecordsAlive();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Seen seen = DragTo(c.dragged, c.drop, c.target,
@@ -151,7 +150,7 @@ TEST_F(TreeDragTest, DropsThatBreakAMoveRuleChangeNothing)
         EXPECT_EQ(seen.dropTarget, c.target != nullptr ? Item(c.target) : nullptr);
         EXPECT_EQ(seen.cursor, c.cursor);
         EXPECT_EQ(Outline(page), kDefaultOutline);
-        EXPECT_EQ(CMenuTreeItem::RecordsAlive(), records);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
