@@ -54,7 +54,7 @@ public:
         CGeneralPage& general = sheet.General();
         CopyItemArray(general.m_menuItems, object.m_items);
         general.m_pSiteStructure = &object.m_siteStructure;
-        CopyStyleSettings(sheet.Style(), object);
+        sheet.Style().SetStyle(object);
         sheet.Start();
         sheet.show();
         const QImage shown = sheet.grab().toImage();

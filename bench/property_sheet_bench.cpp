@@ -45,7 +45,7 @@ public:
         CGeneralPage& general = sheet.General();
         CopyItemArray(general.m_menuItems, m_extension.m_items);
         general.m_pSiteStructure = &m_extension.m_siteStructure;
-        CopyStyleSettings(sheet.Style(), m_extension);
+        sheet.Style().SetStyle(m_extension);
         sheet.Start();
         sheet.show();
         sheet.Pages()->setCurrentIndex(1);

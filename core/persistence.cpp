@@ -79,36 +79,7 @@ void CSitoraExtension::Serialize(CArchive& archive)
         archive >> version; // any version is read in the same layout
     }
     SerializeItemArray(archive, m_items);
-    Exchange(archive, m_nAnimation);
-    Exchange(archive, m_strFontName);
-    Exchange(archive, m_nFontSize);
-    Exchange(archive, m_nTextAlign);
-    Exchange(archive, m_nSubTextAlign);
-    Exchange(archive, m_rcPadding);
-    Exchange(archive, m_rcSubPadding);
-    Exchange(archive, m_bBold);
-    Exchange(archive, m_bItalic);
-    Exchange(archive, m_bUnderline);
-    Exchange(archive, m_bSubBold);
-    Exchange(archive, m_bSubItalic);
-    Exchange(archive, m_bSubUnderline);
-    Exchange(archive, m_strSubFontName);
-    Exchange(archive, m_nSubFontSize);
-    Exchange(archive, m_clrText);
-    Exchange(archive, m_clrTextHover);
-    Exchange(archive, m_clrBackground);
-    Exchange(archive, m_clrBackgroundHover);
-    Exchange(archive, m_clrBorder);
-    Exchange(archive, m_clrSubText);
-    Exchange(archive, m_clrSubTextHover);
-    Exchange(archive, m_clrSubBackground);
-    Exchange(archive, m_clrSubBackgroundHover);
-    Exchange(archive, m_nBorderRadius);
-    Exchange(archive, m_nBorderWidth);
-    Exchange(archive, m_nDisplayMode);
-    Exchange(archive, m_nBreakpoint);
-    Exchange(archive, m_nIconOffset);
-    Exchange(archive, m_nEvent);
+    ForEachMenuStyleField(*this, [&archive](const char*, auto& value) { Exchange(archive, value); });
     if (archive.IsStoring()) {
         StoreMap(archive, m_breakpointData);
     } else {

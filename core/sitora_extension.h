@@ -5,12 +5,14 @@
 
 #include "core/link_index.h"
 #include "core/menu_bar_item.h"
+#include "core/menu_style.h"
 #include "core/site_xml.h"
 #include "platform/archive.h"
 #include "platform/collections.h"
 #include "platform/win_types.h"
 
-class CSitoraExtension {
+// The style settings are the members MenuStyle gives it, by their names.
+class CSitoraExtension : public MenuStyle {
 public:
     CSitoraExtension();
     CSitoraExtension(const CSitoraExtension&) = delete;
@@ -125,37 +127,7 @@ public:
     RECT m_rcBounds{};
     CMenuBarItemArray m_items;
 
-    CString m_strFontName;
-    int m_nFontSize = 0;
-    CString m_strSubFontName;
-    int m_nSubFontSize = 0;
-    int m_nAnimation = 0;
-    int m_bBold = 0;
-    int m_bItalic = 0;
-    int m_bUnderline = 0;
-    int m_bSubBold = 0;
-    int m_bSubItalic = 0;
-    int m_bSubUnderline = 0;
-    COLORREF m_clrText = 0;
-    COLORREF m_clrTextHover = 0;
-    COLORREF m_clrBackground = 0;
-    COLORREF m_clrBackgroundHover = 0;
-    COLORREF m_clrBorder = 0;
-    COLORREF m_clrSubText = 0;
-    COLORREF m_clrSubTextHover = 0;
-    COLORREF m_clrSubBackground = 0;
-    COLORREF m_clrSubBackgroundHover = 0;
-    int m_nBorderWidth = 0;
-    int m_nBorderRadius = 0;
-    int m_nIconOffset = 0;
-    int m_nEvent = 0;
-    RECT m_rcPadding{};
-    RECT m_rcSubPadding{};
     int m_nMenuHeight = 0;
-    int m_nDisplayMode = 0;
-    int m_nBreakpoint = 0;
-    int m_nTextAlign = 0;
-    int m_nSubTextAlign = 0;
 
     CSiteXml m_siteStructure;
     CStringArray m_publishFolders;

@@ -6,7 +6,6 @@
 #include "editor/live_preview.h"
 #include "editor/sheet_saving.h"
 #include "editor/screen_fit.h"
-#include "editor/style_preview.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/window_handle.h"
 
@@ -57,7 +56,7 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelpManual(this); });
 
     m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
-    WatchStyleChanges(*m_pStyle, [this] { RequestPreview(); });
+    connect(m_pStyle, &CStylePage::styleChanged, this, &CMenuPropertySheet::RequestPreview);
     connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
 }
 
@@ -102,7 +101,7 @@ void CMenuPropertySheet::RefreshPreview()
         model.m_items[i] = items[i];
         model.m_items[i].m_children.RemoveAll();
     }
-    ReadStyleForPreview(*m_pStyle, model);
+    static_cast<MenuStyle&>(model) = m_pStyle->Style();
     m_pPreview->Refresh();
 }
 
@@ -177,13 +176,13 @@ void CSitoraExtension::Properties(HWND parent)
     CGeneralPage& general = sheet.General();
     CopyItemArray(general.m_menuItems, m_items);
     general.m_pSiteStructure = &m_siteStructure;
-    CopyStyleSettings(sheet.Style(), *this);
+    sheet.Style().SetStyle(*this);
     sheet.Start();
     const auto writeBack = [&] {
         CopyItemArray(m_items, general.m_menuItems);
         // The links' numbering follows the new tree.
         InvalidateLinkIndex();
-        CopyStyleSettings(*this, sheet.Style());
+        static_cast<MenuStyle&>(*this) = sheet.Style().Exchanged();
         UpdateMenuHeight();
         StoreBreakpointData();
     };

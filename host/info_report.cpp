@@ -50,53 +50,34 @@ struct Setting {
     QJsonValue json;
 };
 
+Setting Describe(const char* name, int v)
+{
+    return Setting{name, std::to_string(v), v};
+}
+
+Setting Describe(const char* name, const CString& v)
+{
+    std::string quoted(1, '"');
+    quoted += Shown(v);
+    quoted += '"';
+    return Setting{name, quoted, Q(v)};
+}
+
+Setting Describe(const char* name, COLORREF v)
+{
+    return Setting{name, Colour(v), QString::fromStdString(Colour(v))};
+}
+
+Setting Describe(const char* name, const RECT& r)
+{
+    return Setting{name, Rect(r), QJsonArray{int(r.left), int(r.top), int(r.right), int(r.bottom)}};
+}
+
 std::vector<Setting> Settings(const CSitoraExtension& o)
 {
-    auto integer = [](const char* name, int v) { return Setting{name, std::to_string(v), v}; };
-    auto text = [](const char* name, const CString& v) {
-        std::string quoted(1, '"');
-        quoted += Shown(v);
-        quoted += '"';
-        return Setting{name, quoted, Q(v)};
-    };
-    auto colour = [](const char* name, COLORREF v) {
-        return Setting{name, Colour(v), QString::fromStdString(Colour(v))};
-    };
-    auto rect = [](const char* name, const RECT& r) {
-        return Setting{name, Rect(r), QJsonArray{int(r.left), int(r.top), int(r.right), int(r.bottom)}};
-    };
-    return {
-        text("fontName", o.m_strFontName),
-        integer("fontSize", o.m_nFontSize),
-        text("subFontName", o.m_strSubFontName),
-        integer("subFontSize", o.m_nSubFontSize),
-        integer("animation", o.m_nAnimation),
-        integer("bold", o.m_bBold),
-        integer("italic", o.m_bItalic),
-        integer("underline", o.m_bUnderline),
-        integer("subBold", o.m_bSubBold),
-        integer("subItalic", o.m_bSubItalic),
-        integer("subUnderline", o.m_bSubUnderline),
-        colour("textColor", o.m_clrText),
-        colour("textHoverColor", o.m_clrTextHover),
-        colour("backgroundColor", o.m_clrBackground),
-        colour("backgroundHoverColor", o.m_clrBackgroundHover),
-        colour("borderColor", o.m_clrBorder),
-        colour("subTextColor", o.m_clrSubText),
-        colour("subTextHoverColor", o.m_clrSubTextHover),
-        colour("subBackgroundColor", o.m_clrSubBackground),
-        colour("subBackgroundHoverColor", o.m_clrSubBackgroundHover),
-        integer("borderWidth", o.m_nBorderWidth),
-        integer("borderRadius", o.m_nBorderRadius),
-        integer("iconOffset", o.m_nIconOffset),
-        integer("event", o.m_nEvent),
-        rect("padding", o.m_rcPadding),
-        rect("subPadding", o.m_rcSubPadding),
-        integer("displayMode", o.m_nDisplayMode),
-        integer("breakpoint", o.m_nBreakpoint),
-        integer("textAlign", o.m_nTextAlign),
-        integer("subTextAlign", o.m_nSubTextAlign),
-    };
+    std::vector<Setting> settings;
+    ForEachMenuStyleField(o, [&settings](const char* name, const auto& value) { settings.push_back(Describe(name, value)); });
+    return settings;
 }
 
 const char* AnimationName(int animation)

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(uses_platform platform)
 set(uses_resources platform resources)
-set(uses_style platform style)
+set(uses_style platform core style)
 set(uses_core platform resources core)
 set(uses_output platform resources core output)
 set(uses_preview platform resources core preview)

@@ -19,6 +19,8 @@ QWidget* CDataExchange::PrepareCtrl(int nIDC)
 
 void CDataExchange::Fail(const QString& message)
 {
+    if (m_failures == kKeepWhatFails)
+        return;
     m_bFailed = true;
     QWidget* window = m_pDlgWnd->window();
     QString caption = window->windowTitle();

@@ -3,7 +3,8 @@
 // one direction; the page calls the DDX_ functions in its exchange order.
 // When saving, the first edit that holds no integer stops the pass: the
 // user is told "Please enter an integer.", the edit gets the focus with its
-// text selected, and every later call of the pass does nothing.
+// text selected, and every later call of the pass does nothing. A pass that
+// keeps what fails tells nothing and goes on: such an edit keeps its value.
 #pragma once
 
 #include "platform/win_types.h"
@@ -14,7 +15,11 @@ class QWidget;
 
 class CDataExchange {
 public:
-    CDataExchange(QWidget* pDlgWnd, bool bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
+    enum Failures { kTellAndStop, kKeepWhatFails };
+    CDataExchange(QWidget* pDlgWnd, bool bSaveAndValidate, Failures failures = kTellAndStop)
+        : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate), m_failures(failures)
+    {
+    }
 
     // The control with the id, remembered as the one a failure points at;
     // nullptr when the pass has failed or there is no such control.
@@ -36,6 +41,7 @@ public:
     static const char kMessageName[];
 
 private:
+    const Failures m_failures;
     QWidget* m_pLastControl = nullptr;
     bool m_bFailed = false;
 };

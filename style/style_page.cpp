@@ -8,6 +8,7 @@
 #include "style/font_combo.h"
 #include "style/spin_button.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,14 @@ CStylePage::CStylePage(QWidget* parent) : QWidget(parent)
     connect(m_pFontName, &QComboBox::currentIndexChanged, this, &CStylePage::UpdateFontStandIn);
     connect(m_pFontSize, &QComboBox::activated, this, &CStylePage::OnSelChangeFontSize);
     connect(m_pSubFontSize, &QComboBox::activated, this, &CStylePage::OnSelChangeSubFontSize);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &CStylePage::OnControlChanged);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, &CStylePage::OnControlChanged);
+    for (QCheckBox* check : findChildren<QCheckBox*>())
+        connect(check, &QCheckBox::toggled, this, &CStylePage::OnControlChanged);
+    for (CColorPicker* picker : findChildren<CColorPicker*>())
+        connect(picker, &CColorPicker::PickerMessage, this, &CStylePage::OnControlChanged);
 }
 
 CStylePage::~CStylePage() = default;
@@ -103,19 +112,54 @@ void CStylePage::OnInitDialog()
         }
     }
     m_pFontName->Fill();
-    Exchange(false);
-
-    // The stored family, or its own entry when it is not installed; the
-    // name stays the stored one until the user picks another.
-    m_pFontName->SelectFace(ToQString(m_strFontName));
-    UpdateFontStandIn();
-
-    FillSizes(m_pFontSize, m_nFontSize);
-    FillSizes(m_pSubFontSize, m_nSubFontSize);
+    ShowStyle();
 
     for (int nID : {718, 723, 719, 724, 725, 726, 729, 727, 731, 734, 735})
         Control<CSpinButtonCtrl>(nID)->SetRange(0, 99);
     Control<CSpinButtonCtrl>(732)->SetRange(0, 9999);
+}
+
+void CStylePage::ShowStyle()
+{
+    m_bShowing = true;
+    Exchange(false);
+    // The stored family, or its own entry when it is not installed; the
+    // name stays the stored one until the user picks another.
+    m_pFontName->SelectFace(ToQString(m_style.m_strFontName));
+    UpdateFontStandIn();
+    FillSizes(m_pFontSize, m_style.m_nFontSize);
+    FillSizes(m_pSubFontSize, m_style.m_nSubFontSize);
+    m_bShowing = false;
+    m_announced = Style();
+}
+
+void CStylePage::SetStyle(const MenuStyle& style)
+{
+    m_style = style;
+    m_announced = style;
+    if (m_bCreated)
+        ShowStyle();
+}
+
+MenuStyle CStylePage::Style() const
+{
+    MenuStyle shown = m_style;
+    if (m_bCreated) {
+        CDataExchange dx(const_cast<CStylePage*>(this), true, CDataExchange::kKeepWhatFails);
+        const_cast<CStylePage*>(this)->DoDataExchange(&dx, shown);
+    }
+    return shown;
+}
+
+void CStylePage::OnControlChanged()
+{
+    if (m_bShowing)
+        return;
+    MenuStyle shown = Style();
+    if (shown == m_announced)
+        return;
+    m_announced = std::move(shown);
+    emit styleChanged();
 }
 
 bool CStylePage::OnKillActive()
@@ -126,65 +170,68 @@ bool CStylePage::OnKillActive()
 bool CStylePage::Exchange(bool bSave)
 {
     CDataExchange dx(this, bSave);
-    DoDataExchange(&dx);
+    DoDataExchange(&dx, m_style);
     if (!bSave)
         UpdateContrast();
     return !dx.Failed();
 }
 
-void CStylePage::DoDataExchange(CDataExchange* pDX)
+void CStylePage::DoDataExchange(CDataExchange* pDX, MenuStyle& style)
 {
     // The spins, pickers and lists are bound when the page is built; here
     // the values move, in the template's exchange order.
-    ExchangeListIndex(pDX, 5044, m_nAnimation);
-    DDX_Text(pDX, 162, m_rcPadding.bottom);
-    DDX_Text(pDX, 720, m_rcPadding.left);
-    DDX_Text(pDX, 169, m_rcPadding.right);
-    DDX_Text(pDX, 721, m_rcPadding.top);
-    DDX_Text(pDX, 171, m_rcSubPadding.bottom);
-    DDX_Text(pDX, 728, m_rcSubPadding.left);
-    DDX_Text(pDX, 170, m_rcSubPadding.right);
-    DDX_Text(pDX, 722, m_rcSubPadding.top);
-    DDX_Check(pDX, 5047, m_bBold);
-    DDX_Check(pDX, 5048, m_bItalic);
-    DDX_Check(pDX, 5050, m_bSubBold);
-    DDX_Check(pDX, 5051, m_bSubItalic);
-    DDX_Check(pDX, 5049, m_bUnderline);
-    DDX_Check(pDX, 5052, m_bSubUnderline);
-    DDX_Text(pDX, 730, m_nBorderRadius);
-    ExchangeListIndex(pDX, 5045, m_nTextAlign);
-    DDX_Text(pDX, 172, m_nBreakpoint);
-    ExchangeListIndex(pDX, 5053, m_nSubTextAlign);
-    DDX_Text(pDX, 733, m_nBorderWidth);
-    DDX_Text(pDX, 173, m_nIconOffset);
-    ExchangeListIndex(pDX, 158, m_nEvent);
-    ExchangePickerColor(pDX, 156, m_clrBorder);
-    ExchangePickerColor(pDX, 155, m_clrBackground);
-    ExchangePickerColor(pDX, 152, m_clrText);
-    ExchangePickerColor(pDX, 160, m_clrSubBackgroundHover);
-    ExchangePickerColor(pDX, 159, m_clrSubBackground);
-    ExchangePickerColor(pDX, 161, m_clrSubTextHover);
-    ExchangePickerColor(pDX, 153, m_clrSubText);
-    ExchangePickerColor(pDX, kIdBackgroundHover, m_clrBackgroundHover);
-    ExchangePickerColor(pDX, kIdTextHover, m_clrTextHover);
+    ExchangeListIndex(pDX, 5044, style.m_nAnimation);
+    DDX_Text(pDX, 162, style.m_rcPadding.bottom);
+    DDX_Text(pDX, 720, style.m_rcPadding.left);
+    DDX_Text(pDX, 169, style.m_rcPadding.right);
+    DDX_Text(pDX, 721, style.m_rcPadding.top);
+    DDX_Text(pDX, 171, style.m_rcSubPadding.bottom);
+    DDX_Text(pDX, 728, style.m_rcSubPadding.left);
+    DDX_Text(pDX, 170, style.m_rcSubPadding.right);
+    DDX_Text(pDX, 722, style.m_rcSubPadding.top);
+    DDX_Check(pDX, 5047, style.m_bBold);
+    DDX_Check(pDX, 5048, style.m_bItalic);
+    DDX_Check(pDX, 5050, style.m_bSubBold);
+    DDX_Check(pDX, 5051, style.m_bSubItalic);
+    DDX_Check(pDX, 5049, style.m_bUnderline);
+    DDX_Check(pDX, 5052, style.m_bSubUnderline);
+    DDX_Text(pDX, 730, style.m_nBorderRadius);
+    ExchangeListIndex(pDX, 5045, style.m_nTextAlign);
+    DDX_Text(pDX, 172, style.m_nBreakpoint);
+    ExchangeListIndex(pDX, 5053, style.m_nSubTextAlign);
+    DDX_Text(pDX, 733, style.m_nBorderWidth);
+    DDX_Text(pDX, 173, style.m_nIconOffset);
+    ExchangeListIndex(pDX, 158, style.m_nEvent);
+    ExchangePickerColor(pDX, 156, style.m_clrBorder);
+    ExchangePickerColor(pDX, 155, style.m_clrBackground);
+    ExchangePickerColor(pDX, 152, style.m_clrText);
+    ExchangePickerColor(pDX, 160, style.m_clrSubBackgroundHover);
+    ExchangePickerColor(pDX, 159, style.m_clrSubBackground);
+    ExchangePickerColor(pDX, 161, style.m_clrSubTextHover);
+    ExchangePickerColor(pDX, 153, style.m_clrSubText);
+    ExchangePickerColor(pDX, kIdBackgroundHover, style.m_clrBackgroundHover);
+    ExchangePickerColor(pDX, kIdTextHover, style.m_clrTextHover);
 }
 
 void CStylePage::OnSelChangeFontName(int index)
 {
     if (index >= 0)
-        m_strFontName = FromQString(m_pFontName->FaceNameAt(index));
+        m_style.m_strFontName = FromQString(m_pFontName->FaceNameAt(index));
+    OnControlChanged();
 }
 
 void CStylePage::OnSelChangeFontSize(int index)
 {
     if (index >= 0)
-        m_nFontSize = _wtoi(FromQString(m_pFontSize->itemText(index)));
+        m_style.m_nFontSize = _wtoi(FromQString(m_pFontSize->itemText(index)));
+    OnControlChanged();
 }
 
 void CStylePage::OnSelChangeSubFontSize(int index)
 {
     if (index >= 0)
-        m_nSubFontSize = _wtoi(FromQString(m_pSubFontSize->itemText(index)));
+        m_style.m_nSubFontSize = _wtoi(FromQString(m_pSubFontSize->itemText(index)));
+    OnControlChanged();
 }
 
 void CStylePage::OnPickerMessage(UINT message, COLORREF clr, int controlId)

@@ -32,6 +32,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <set>
+#include <string>
 
 using halyard::platform::HandleFromWidget;
 using halyard::test::Bytes;
@@ -205,17 +207,17 @@ Bytes ExpectedRecord(const std::function<void(CSitoraExtension&)>& change)
 
 TEST_F(PropertySheetTest, EveryStyleSettingGoesInAndComesBackAloneInTheRecord)
 {
-    // Each row is one setting (one side of a padding), in two runs of the
-    // sheet: given alone in the object, it must come back; changed alone
-    // on the Style page, it must arrive. A setting lost on the way in or
-    // out, or two swapped (the sub-menu's hover buttons 160 and 161 among
-    // them), leaves a record unlike the expected one.
+    // Each row is one field of the style's table (one side of a padding),
+    // in two runs of the sheet: given alone in the object, it must come
+    // back; changed alone on the Style page, it must arrive. A setting lost
+    // on the way in or out, or two swapped (the sub-menu's hover buttons
+    // 160 and 161 among them), leaves a record unlike the expected one.
     using Change = std::function<void(CSitoraExtension&)>;
     using Act = std::function<void(CMenuPropertySheet*)>;
     struct Row {
         const char* name;
         Change given;
-        Act act;       // none for the two settings that have no control
+        Act act;       // none for the settings that have no control
         Change edited; // what the act leaves in the object
     };
     const COLORREF midnightBlue = kNamedColors[1].clr;
@@ -229,48 +231,59 @@ TEST_F(PropertySheetTest, EveryStyleSettingGoesInAndComesBackAloneInTheRecord)
     };
     using O = CSitoraExtension;
     const Row rows[] = {
-        {"m_nAnimation", [](O& o) { o.m_nAnimation = 0; }, nullptr, nullptr},
-        {"m_strFontName", [](O& o) { o.m_strFontName = u"Liberation Serif"; }, choose(5043, "Liberation Mono"),
+        {"animation", [](O& o) { o.m_nAnimation = 0; }, nullptr, nullptr},
+        {"fontName", [](O& o) { o.m_strFontName = u"Liberation Serif"; }, choose(5043, "Liberation Mono"),
          [](O& o) { o.m_strFontName = u"Liberation Mono"; }},
-        {"m_nFontSize", [](O& o) { o.m_nFontSize = 14; }, choose(5042, "18"), [](O& o) { o.m_nFontSize = 18; }},
-        {"m_nTextAlign", [](O& o) { o.m_nTextAlign = 2; }, choose(5045, "center"), [](O& o) { o.m_nTextAlign = 1; }},
-        {"m_nSubTextAlign", [](O& o) { o.m_nSubTextAlign = 1; }, choose(5053, "right"), [](O& o) { o.m_nSubTextAlign = 2; }},
-        {"m_rcPadding.left", [](O& o) { o.m_rcPadding.left = 21; }, type(720, "41"), [](O& o) { o.m_rcPadding.left = 41; }},
-        {"m_rcPadding.top", [](O& o) { o.m_rcPadding.top = 22; }, type(721, "42"), [](O& o) { o.m_rcPadding.top = 42; }},
-        {"m_rcPadding.right", [](O& o) { o.m_rcPadding.right = 23; }, type(169, "43"), [](O& o) { o.m_rcPadding.right = 43; }},
-        {"m_rcPadding.bottom", [](O& o) { o.m_rcPadding.bottom = 24; }, type(162, "44"), [](O& o) { o.m_rcPadding.bottom = 44; }},
-        {"m_rcSubPadding.left", [](O& o) { o.m_rcSubPadding.left = 31; }, type(728, "51"), [](O& o) { o.m_rcSubPadding.left = 51; }},
-        {"m_rcSubPadding.top", [](O& o) { o.m_rcSubPadding.top = 32; }, type(722, "52"), [](O& o) { o.m_rcSubPadding.top = 52; }},
-        {"m_rcSubPadding.right", [](O& o) { o.m_rcSubPadding.right = 33; }, type(170, "53"), [](O& o) { o.m_rcSubPadding.right = 53; }},
-        {"m_rcSubPadding.bottom", [](O& o) { o.m_rcSubPadding.bottom = 34; }, type(171, "54"), [](O& o) { o.m_rcSubPadding.bottom = 54; }},
-        {"m_bBold", [](O& o) { o.m_bBold = 1; }, check(5047), [](O& o) { o.m_bBold = 1; }},
-        {"m_bItalic", [](O& o) { o.m_bItalic = 1; }, check(5048), [](O& o) { o.m_bItalic = 1; }},
-        {"m_bUnderline", [](O& o) { o.m_bUnderline = 1; }, check(5049), [](O& o) { o.m_bUnderline = 1; }},
-        {"m_bSubBold", [](O& o) { o.m_bSubBold = 1; }, check(5050), [](O& o) { o.m_bSubBold = 1; }},
-        {"m_bSubItalic", [](O& o) { o.m_bSubItalic = 1; }, check(5051), [](O& o) { o.m_bSubItalic = 1; }},
-        {"m_bSubUnderline", [](O& o) { o.m_bSubUnderline = 1; }, check(5052), [](O& o) { o.m_bSubUnderline = 1; }},
-        {"m_strSubFontName", [](O& o) { o.m_strSubFontName = u"Liberation Mono"; }, nullptr, nullptr},
-        {"m_nSubFontSize", [](O& o) { o.m_nSubFontSize = 16; }, choose(5046, "20"), [](O& o) { o.m_nSubFontSize = 20; }},
-        {"m_nIconOffset", [](O& o) { o.m_nIconOffset = 9; }, type(173, "11"), [](O& o) { o.m_nIconOffset = 11; }},
-        {"m_nEvent", [](O& o) { o.m_nEvent = 1; }, choose(158, "onclick"), [](O& o) { o.m_nEvent = 1; }},
-        {"m_clrText", [](O& o) { o.m_clrText = 0x000001; }, pick(152), [=](O& o) { o.m_clrText = midnightBlue; }},
-        {"m_clrBackground", [](O& o) { o.m_clrBackground = 0x000002; }, pick(155), [=](O& o) { o.m_clrBackground = midnightBlue; }},
-        {"m_clrBorder", [](O& o) { o.m_clrBorder = 0x000003; }, pick(156), [=](O& o) { o.m_clrBorder = midnightBlue; }},
-        {"m_clrSubText", [](O& o) { o.m_clrSubText = 0x000004; }, pick(153), [=](O& o) { o.m_clrSubText = midnightBlue; }},
-        {"m_clrSubTextHover", [](O& o) { o.m_clrSubTextHover = 0x000005; }, pick(161),
+        {"fontSize", [](O& o) { o.m_nFontSize = 14; }, choose(5042, "18"), [](O& o) { o.m_nFontSize = 18; }},
+        {"textAlign", [](O& o) { o.m_nTextAlign = 2; }, choose(5045, "center"), [](O& o) { o.m_nTextAlign = 1; }},
+        {"subTextAlign", [](O& o) { o.m_nSubTextAlign = 1; }, choose(5053, "right"), [](O& o) { o.m_nSubTextAlign = 2; }},
+        {"padding left", [](O& o) { o.m_rcPadding.left = 21; }, type(720, "41"), [](O& o) { o.m_rcPadding.left = 41; }},
+        {"padding top", [](O& o) { o.m_rcPadding.top = 22; }, type(721, "42"), [](O& o) { o.m_rcPadding.top = 42; }},
+        {"padding right", [](O& o) { o.m_rcPadding.right = 23; }, type(169, "43"), [](O& o) { o.m_rcPadding.right = 43; }},
+        {"padding bottom", [](O& o) { o.m_rcPadding.bottom = 24; }, type(162, "44"), [](O& o) { o.m_rcPadding.bottom = 44; }},
+        {"subPadding left", [](O& o) { o.m_rcSubPadding.left = 31; }, type(728, "51"), [](O& o) { o.m_rcSubPadding.left = 51; }},
+        {"subPadding top", [](O& o) { o.m_rcSubPadding.top = 32; }, type(722, "52"), [](O& o) { o.m_rcSubPadding.top = 52; }},
+        {"subPadding right", [](O& o) { o.m_rcSubPadding.right = 33; }, type(170, "53"), [](O& o) { o.m_rcSubPadding.right = 53; }},
+        {"subPadding bottom", [](O& o) { o.m_rcSubPadding.bottom = 34; }, type(171, "54"), [](O& o) { o.m_rcSubPadding.bottom = 54; }},
+        {"bold", [](O& o) { o.m_bBold = 1; }, check(5047), [](O& o) { o.m_bBold = 1; }},
+        {"italic", [](O& o) { o.m_bItalic = 1; }, check(5048), [](O& o) { o.m_bItalic = 1; }},
+        {"underline", [](O& o) { o.m_bUnderline = 1; }, check(5049), [](O& o) { o.m_bUnderline = 1; }},
+        {"subBold", [](O& o) { o.m_bSubBold = 1; }, check(5050), [](O& o) { o.m_bSubBold = 1; }},
+        {"subItalic", [](O& o) { o.m_bSubItalic = 1; }, check(5051), [](O& o) { o.m_bSubItalic = 1; }},
+        {"subUnderline", [](O& o) { o.m_bSubUnderline = 1; }, check(5052), [](O& o) { o.m_bSubUnderline = 1; }},
+        {"subFontName", [](O& o) { o.m_strSubFontName = u"Liberation Mono"; }, nullptr, nullptr},
+        {"subFontSize", [](O& o) { o.m_nSubFontSize = 16; }, choose(5046, "20"), [](O& o) { o.m_nSubFontSize = 20; }},
+        {"iconOffset", [](O& o) { o.m_nIconOffset = 9; }, type(173, "11"), [](O& o) { o.m_nIconOffset = 11; }},
+        {"event", [](O& o) { o.m_nEvent = 1; }, choose(158, "onclick"), [](O& o) { o.m_nEvent = 1; }},
+        {"textColor", [](O& o) { o.m_clrText = 0x000001; }, pick(152), [=](O& o) { o.m_clrText = midnightBlue; }},
+        {"backgroundColor", [](O& o) { o.m_clrBackground = 0x000002; }, pick(155), [=](O& o) { o.m_clrBackground = midnightBlue; }},
+        {"borderColor", [](O& o) { o.m_clrBorder = 0x000003; }, pick(156), [=](O& o) { o.m_clrBorder = midnightBlue; }},
+        {"subTextColor", [](O& o) { o.m_clrSubText = 0x000004; }, pick(153), [=](O& o) { o.m_clrSubText = midnightBlue; }},
+        {"subTextHoverColor", [](O& o) { o.m_clrSubTextHover = 0x000005; }, pick(161),
          [=](O& o) { o.m_clrSubTextHover = midnightBlue; }},
-        {"m_clrSubBackground", [](O& o) { o.m_clrSubBackground = 0x000006; }, pick(159),
+        {"subBackgroundColor", [](O& o) { o.m_clrSubBackground = 0x000006; }, pick(159),
          [=](O& o) { o.m_clrSubBackground = midnightBlue; }},
-        {"m_clrSubBackgroundHover", [](O& o) { o.m_clrSubBackgroundHover = 0x000007; }, pick(160),
+        {"subBackgroundHoverColor", [](O& o) { o.m_clrSubBackgroundHover = 0x000007; }, pick(160),
          [=](O& o) { o.m_clrSubBackgroundHover = midnightBlue; }},
-        {"m_nBorderRadius", [](O& o) { o.m_nBorderRadius = 7; }, type(730, "12"), [](O& o) { o.m_nBorderRadius = 12; }},
-        {"m_nBorderWidth", [](O& o) { o.m_nBorderWidth = 3; }, type(733, "5"), [](O& o) { o.m_nBorderWidth = 5; }},
-        {"m_nBreakpoint", [](O& o) { o.m_nBreakpoint = 900; }, type(172, "1200"), [](O& o) { o.m_nBreakpoint = 1200; }},
-        {"m_clrTextHover", [](O& o) { o.m_clrTextHover = 0x000008; }, pick(CStylePage::kIdTextHover),
+        {"borderRadius", [](O& o) { o.m_nBorderRadius = 7; }, type(730, "12"), [](O& o) { o.m_nBorderRadius = 12; }},
+        {"borderWidth", [](O& o) { o.m_nBorderWidth = 3; }, type(733, "5"), [](O& o) { o.m_nBorderWidth = 5; }},
+        {"breakpoint", [](O& o) { o.m_nBreakpoint = 900; }, type(172, "1200"), [](O& o) { o.m_nBreakpoint = 1200; }},
+        {"textHoverColor", [](O& o) { o.m_clrTextHover = 0x000008; }, pick(CStylePage::kIdTextHover),
          [=](O& o) { o.m_clrTextHover = midnightBlue; }},
-        {"m_clrBackgroundHover", [](O& o) { o.m_clrBackgroundHover = 0x000009; }, pick(CStylePage::kIdBackgroundHover),
+        {"backgroundHoverColor", [](O& o) { o.m_clrBackgroundHover = 0x000009; }, pick(CStylePage::kIdBackgroundHover),
          [=](O& o) { o.m_clrBackgroundHover = midnightBlue; }},
+        {"displayMode", [](O& o) { o.m_nDisplayMode = 5; }, nullptr, nullptr},
     };
+    // Every field of the table has its rows, and every row names a field.
+    std::set<std::string> fields;
+    for (const MenuStyleField& field : kMenuStyleFields)
+        fields.insert(field.name);
+    std::set<std::string> covered;
+    for (const Row& row : rows) {
+        const std::string name = row.name;
+        covered.insert(name.substr(0, name.find(' ')));
+    }
+    EXPECT_EQ(covered, fields);
     const Bytes defaults = ExpectedRecord([](O&) {});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -483,7 +496,7 @@ TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
         TypeInto(sheet, 721, "30");
         follow();
         EXPECT_EQ(preview.Model().m_rcPadding.top, 30);
-        EXPECT_EQ(sheet->Style().m_rcPadding.top, 10) << "the page's member waits for the exchange";
+        EXPECT_EQ(sheet->Style().Exchanged().m_rcPadding.top, 10) << "the page's member waits for the exchange";
         EXPECT_EQ(preview.height(), stripHeight + 20);
         TypeInto(sheet, 721, "3x");
         follow();

@@ -31,83 +31,25 @@ using namespace halyard::test;
 
 namespace {
 
-// The settings the property sheet hands to the page, taken from an object.
-struct Settings {
-    COLORREF clrText, clrBackground, clrBorder, clrSubText, clrSubTextHover, clrSubBackground, clrSubBackgroundHover;
-    COLORREF clrTextHover, clrBackgroundHover;
-    CString strFontName;
-    int nFontSize;
-    CString strSubFontName;
-    int nSubFontSize, nAnimation;
-    RECT rcPadding, rcSubPadding;
-    int bBold, bItalic, bSubBold, bSubItalic, bUnderline, bSubUnderline;
-    int nBorderRadius, nTextAlign, nBreakpoint, nSubTextAlign, nBorderWidth, nIconOffset, nEvent;
-
-    bool operator==(const Settings&) const = default;
-};
-
-Settings FromObject(const CSitoraExtension& o)
-{
-    return {o.m_clrText, o.m_clrBackground, o.m_clrBorder, o.m_clrSubText, o.m_clrSubTextHover, o.m_clrSubBackground,
-            o.m_clrSubBackgroundHover, o.m_clrTextHover, o.m_clrBackgroundHover, o.m_strFontName, o.m_nFontSize, o.m_strSubFontName, o.m_nSubFontSize,
-            o.m_nAnimation, o.m_rcPadding, o.m_rcSubPadding, o.m_bBold, o.m_bItalic, o.m_bSubBold, o.m_bSubItalic,
-            o.m_bUnderline, o.m_bSubUnderline, o.m_nBorderRadius, o.m_nTextAlign, o.m_nBreakpoint, o.m_nSubTextAlign,
-            o.m_nBorderWidth, o.m_nIconOffset, o.m_nEvent};
-}
-
-void CopyIn(CStylePage& p, const Settings& s)
-{
-    p.m_clrText = s.clrText;
-    p.m_clrBackground = s.clrBackground;
-    p.m_clrBorder = s.clrBorder;
-    p.m_clrSubText = s.clrSubText;
-    p.m_clrSubTextHover = s.clrSubTextHover;
-    p.m_clrSubBackground = s.clrSubBackground;
-    p.m_clrSubBackgroundHover = s.clrSubBackgroundHover;
-    p.m_clrTextHover = s.clrTextHover;
-    p.m_clrBackgroundHover = s.clrBackgroundHover;
-    p.m_strFontName = s.strFontName;
-    p.m_nFontSize = s.nFontSize;
-    p.m_strSubFontName = s.strSubFontName;
-    p.m_nSubFontSize = s.nSubFontSize;
-    p.m_nAnimation = s.nAnimation;
-    p.m_rcPadding = s.rcPadding;
-    p.m_rcSubPadding = s.rcSubPadding;
-    p.m_bBold = s.bBold;
-    p.m_bItalic = s.bItalic;
-    p.m_bSubBold = s.bSubBold;
-    p.m_bSubItalic = s.bSubItalic;
-    p.m_bUnderline = s.bUnderline;
-    p.m_bSubUnderline = s.bSubUnderline;
-    p.m_nBorderRadius = s.nBorderRadius;
-    p.m_nTextAlign = s.nTextAlign;
-    p.m_nBreakpoint = s.nBreakpoint;
-    p.m_nSubTextAlign = s.nSubTextAlign;
-    p.m_nBorderWidth = s.nBorderWidth;
-    p.m_nIconOffset = s.nIconOffset;
-    p.m_nEvent = s.nEvent;
-}
+// The settings the property sheet hands to the page.
+using Settings = MenuStyle;
 
 Settings FromPage(const CStylePage& p)
 {
-    return {p.m_clrText, p.m_clrBackground, p.m_clrBorder, p.m_clrSubText, p.m_clrSubTextHover, p.m_clrSubBackground,
-            p.m_clrSubBackgroundHover, p.m_clrTextHover, p.m_clrBackgroundHover, p.m_strFontName, p.m_nFontSize, p.m_strSubFontName, p.m_nSubFontSize,
-            p.m_nAnimation, p.m_rcPadding, p.m_rcSubPadding, p.m_bBold, p.m_bItalic, p.m_bSubBold, p.m_bSubItalic,
-            p.m_bUnderline, p.m_bSubUnderline, p.m_nBorderRadius, p.m_nTextAlign, p.m_nBreakpoint, p.m_nSubTextAlign,
-            p.m_nBorderWidth, p.m_nIconOffset, p.m_nEvent};
+    return p.Exchanged();
 }
 
 Settings DefaultSettings()
 {
     CSitoraExtension object;
-    return FromObject(object);
+    return object;
 }
 
 // A page in a window of its own, as the sheet holds it.
 struct PageHost {
     explicit PageHost(const Settings& settings) : window(std::make_unique<QWidget>()), page(new CStylePage(window.get()))
     {
-        CopyIn(*page, settings);
+        page->SetStyle(settings);
         window->setWindowTitle(QStringLiteral("Halyard"));
     }
     ~PageHost()
@@ -400,37 +342,37 @@ TEST(StylePage, ExchangeCases)
     };
     const Case cases[] = {
         {"a font size that is not in the list",
-         [](Settings& s) { s.nFontSize = 13; s.nSubFontSize = 100; },
+         [](Settings& s) { s.m_nFontSize = 13; s.m_nSubFontSize = 100; },
          [](PageHost& host) {
              EXPECT_EQ(host.Control<QComboBox>(5042)->currentIndex(), -1);
              EXPECT_EQ(host.Control<QComboBox>(5046)->currentIndex(), -1);
          },
          nullptr},
         {"list values without an entry show none and come back unchanged",
-         [](Settings& s) { s.nTextAlign = 99; s.nSubTextAlign = 3; s.nEvent = 1234; s.nAnimation = -5; },
+         [](Settings& s) { s.m_nTextAlign = 99; s.m_nSubTextAlign = 3; s.m_nEvent = 1234; s.m_nAnimation = -5; },
          [](PageHost& host) {
              for (int id : {5045, 5053, 158, 5044})
                  EXPECT_EQ(host.Control<QComboBox>(id)->currentIndex(), -1) << id;
          },
          nullptr},
         {"a list value without an entry changes once an entry is picked",
-         [](Settings& s) { s.nTextAlign = 99; s.nEvent = 1234; },
+         [](Settings& s) { s.m_nTextAlign = 99; s.m_nEvent = 1234; },
          [](PageHost& host) { host.Control<QComboBox>(5045)->setCurrentIndex(0); },
-         [](Settings& s) { s.nTextAlign = 0; }},
+         [](Settings& s) { s.m_nTextAlign = 0; }},
         {"the hidden animation list passes its value through",
-         [](Settings& s) { s.nAnimation = 0; }, nullptr, nullptr},
+         [](Settings& s) { s.m_nAnimation = 0; }, nullptr, nullptr},
         {"numbers outside the spins' ranges are taken as typed",
          nullptr,
          [&](PageHost& host) { type(host, 172, QStringLiteral("12000")); type(host, 721, QStringLiteral("-3")); },
-         [](Settings& s) { s.nBreakpoint = 12000; s.rcPadding.top = -3; }},
+         [](Settings& s) { s.m_nBreakpoint = 12000; s.m_rcPadding.top = -3; }},
         {"the breakpoint spin stops at 9999, without a separator",
-         [](Settings& s) { s.nBreakpoint = 9998; },
+         [](Settings& s) { s.m_nBreakpoint = 9998; },
          [](PageHost& host) {
              QTest::keyClick(host.Control(172), Qt::Key_Up);
              QTest::keyClick(host.Control(172), Qt::Key_Up);
              EXPECT_EQ(host.Control<QLineEdit>(172)->text(), QStringLiteral("9999"));
          },
-         [](Settings& s) { s.nBreakpoint = 9999; }},
+         [](Settings& s) { s.m_nBreakpoint = 9999; }},
         {"every edit, check and list the user changes",
          nullptr,
          [&](PageHost& host) {
@@ -445,22 +387,22 @@ TEST(StylePage, ExchangeCases)
              host.Control<QComboBox>(158)->setCurrentIndex(1);
          },
          [](Settings& s) {
-             s.nBorderWidth = 2;
-             s.nBorderRadius = 6;
-             s.nIconOffset = 7;
-             s.rcPadding = RECT{12, 14, 13, 11};
-             s.rcSubPadding = RECT{22, 24, 23, 21};
-             s.bBold = s.bItalic = s.bUnderline = s.bSubBold = s.bSubItalic = s.bSubUnderline = 1;
-             s.nTextAlign = 2;
-             s.nSubTextAlign = 1;
-             s.nEvent = 1;
+             s.m_nBorderWidth = 2;
+             s.m_nBorderRadius = 6;
+             s.m_nIconOffset = 7;
+             s.m_rcPadding = RECT{12, 14, 13, 11};
+             s.m_rcSubPadding = RECT{22, 24, 23, 21};
+             s.m_bBold = s.m_bItalic = s.m_bUnderline = s.m_bSubBold = s.m_bSubItalic = s.m_bSubUnderline = 1;
+             s.m_nTextAlign = 2;
+             s.m_nSubTextAlign = 1;
+             s.m_nEvent = 1;
          }},
         {"flags other than 0 and 1 come back as 1",
-         [](Settings& s) { s.bBold = 5; s.bSubItalic = -1; },
+         [](Settings& s) { s.m_bBold = 5; s.m_bSubItalic = -1; },
          nullptr,
-         [](Settings& s) { s.bBold = 1; s.bSubItalic = 1; }},
+         [](Settings& s) { s.m_bBold = 1; s.m_bSubItalic = 1; }},
         {"no colour, and the sub-menu font name, pass through",
-         [](Settings& s) { s.clrBorder = 0xFF000000; s.strSubFontName = CString(u"Not A Face"); },
+         [](Settings& s) { s.m_clrBorder = 0xFF000000; s.m_strSubFontName = CString(u"Not A Face"); },
          nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -504,14 +446,14 @@ TEST(StylePage, AnEditWithoutAnIntegerBlocksLeaving)
         EXPECT_EQ(message, QStringLiteral("Please enter an integer."));
         EXPECT_EQ(host.page->focusWidget(), right);
         EXPECT_EQ(right->selectedText(), right->text());
-        EXPECT_EQ(host.page->m_rcPadding.bottom, 31);
-        EXPECT_EQ(host.page->m_rcPadding.top, defaults.rcPadding.top) << "not reached";
+        EXPECT_EQ(host.page->Exchanged().m_rcPadding.bottom, 31);
+        EXPECT_EQ(host.page->Exchanged().m_rcPadding.top, defaults.m_rcPadding.top) << "not reached";
 
         // Corrected, the page can be left.
         right->setText(QStringLiteral("16"));
         EXPECT_TRUE(host.page->OnKillActive());
-        EXPECT_EQ(host.page->m_rcPadding.right, 16);
-        EXPECT_EQ(host.page->m_rcPadding.top, 32);
+        EXPECT_EQ(host.page->Exchanged().m_rcPadding.right, 16);
+        EXPECT_EQ(host.page->Exchanged().m_rcPadding.top, 32);
     }
 }
 
@@ -523,20 +465,20 @@ TEST(StylePage, PickingAFontOrASizeTakesItAtOnce)
     size->setFocus();
     QTest::keyClick(size, Qt::Key_End);
     EXPECT_EQ(size->currentText(), QStringLiteral("72"));
-    EXPECT_EQ(host.page->m_nFontSize, 72) << "before any exchange";
+    EXPECT_EQ(host.page->Exchanged().m_nFontSize, 72) << "before any exchange";
     auto* subSize = host.Control<QComboBox>(5046);
     subSize->setFocus();
     QTest::keyClick(subSize, Qt::Key_Home);
-    EXPECT_EQ(host.page->m_nSubFontSize, 6);
+    EXPECT_EQ(host.page->Exchanged().m_nSubFontSize, 6);
 
     auto* fonts = host.Control<QComboBox>(5043);
     fonts->setFocus();
     QTest::keyClick(fonts, Qt::Key_End);
-    EXPECT_EQ(host.page->m_strFontName.View(), fonts->itemText(fonts->count() - 1).toStdU16String());
+    EXPECT_EQ(host.page->Exchanged().m_strFontName.View(), fonts->itemText(fonts->count() - 1).toStdU16String());
 
     // A selection the program makes is no pick.
     size->setCurrentIndex(0);
-    EXPECT_EQ(host.page->m_nFontSize, 72);
+    EXPECT_EQ(host.page->Exchanged().m_nFontSize, 72);
 }
 
 TEST(StylePage, FontNameSelection)
@@ -558,7 +500,7 @@ TEST(StylePage, FontNameSelection)
         const QString stored = QString::fromUtf16(c.stored);
         SCOPED_TRACE(stored.toStdString());
         Settings settings = DefaultSettings();
-        settings.strFontName = CString(c.stored);
+        settings.m_strFontName = CString(c.stored);
         PageHost host(settings);
         auto* fonts = host.Control<CFontCombo>(5043);
         host.Show();
@@ -592,14 +534,14 @@ TEST(StylePage, FontNameSelection)
                 SaveGrab(host.window.get(), QStringLiteral("style_page_font_not_installed"));
         }
         EXPECT_TRUE(host.page->OnKillActive());
-        EXPECT_EQ(host.page->m_strFontName.View(), std::u16string_view(c.stored)) << "kept unless the user picks";
+        EXPECT_EQ(host.page->Exchanged().m_strFontName.View(), std::u16string_view(c.stored)) << "kept unless the user picks";
     }
 }
 
 TEST(StylePage, PickingAFamilyStoresItsPlainNameAndTheMissingOneCanBePickedBack)
 {
     Settings settings = DefaultSettings();
-    ASSERT_EQ(settings.strFontName.View(), std::u16string_view(u"Arial"));
+    ASSERT_EQ(settings.m_strFontName.View(), std::u16string_view(u"Arial"));
     PageHost host(settings);
     host.Show();
     auto* fonts = host.Control<CFontCombo>(5043);
@@ -610,10 +552,10 @@ TEST(StylePage, PickingAFamilyStoresItsPlainNameAndTheMissingOneCanBePickedBack)
     fonts->setFocus();
     QTest::keyClick(fonts, Qt::Key_Down);
     EXPECT_EQ(fonts->currentIndex(), missing + 1);
-    EXPECT_EQ(host.page->m_strFontName.View(), fonts->currentText().toStdU16String()) << "the family as listed";
+    EXPECT_EQ(host.page->Exchanged().m_strFontName.View(), fonts->currentText().toStdU16String()) << "the family as listed";
     EXPECT_FALSE(standIn->isVisible());
     QTest::keyClick(fonts, Qt::Key_Up);
-    EXPECT_EQ(host.page->m_strFontName.View(), std::u16string_view(u"Arial"));
+    EXPECT_EQ(host.page->Exchanged().m_strFontName.View(), std::u16string_view(u"Arial"));
     EXPECT_TRUE(standIn->isVisible());
 }
 
@@ -694,7 +636,7 @@ TEST(StylePage, ContrastOfTheTextColours)
     EXPECT_EQ(sub->Text(), QStringLiteral("3.4:1"));
     EXPECT_TRUE(sub->IsWarning());
     EXPECT_TRUE(host.page->OnKillActive());
-    EXPECT_EQ(host.page->m_clrSubText, 0x00EEF5FFu);
+    EXPECT_EQ(host.page->Exchanged().m_clrSubText, 0x00EEF5FFu);
 }
 
 TEST(StylePage, TheBarsHoverColoursAndTheContrastOfTheHoverText)
@@ -702,9 +644,9 @@ TEST(StylePage, TheBarsHoverColoursAndTheContrastOfTheHoverText)
     // A dark bar with the default hover text: the hovered item is #212121
     // on Midnight Blue, as the published page shows it.
     Settings given = DefaultSettings();
-    given.clrBackground = 0x00701919;
-    given.clrBackgroundHover = 0x00123456;
-    ASSERT_EQ(given.clrTextHover, 0x00212121u);
+    given.m_clrBackground = 0x00701919;
+    given.m_clrBackgroundHover = 0x00123456;
+    ASSERT_EQ(given.m_clrTextHover, 0x00212121u);
     PageHost host(given);
     host.Show();
     auto* badge = host.page->findChild<CContrastBadge*>(QStringLiteral("contrastMainHover"));
@@ -726,8 +668,8 @@ TEST(StylePage, TheBarsHoverColoursAndTheContrastOfTheHoverText)
 
     EXPECT_TRUE(host.page->OnKillActive());
     Settings expected = given;
-    expected.clrTextHover = 0x00EEF5FF;
-    expected.clrBackgroundHover = 0x00000000;
+    expected.m_clrTextHover = 0x00EEF5FF;
+    expected.m_clrBackgroundHover = 0x00000000;
     EXPECT_EQ(FromPage(*host.page), expected);
 }
 
