@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <string_view>
 
@@ -102,6 +103,7 @@ void CStylePage::OnInitDialog()
     if (m_bCreated)
         return;
     m_bCreated = true;
+    const QScopedValueRollback showing(m_bShowing, true);
 
     // The lists' entries of the template, then the values.
     for (const ListEntries& list : kListEntries) {
@@ -121,7 +123,7 @@ void CStylePage::OnInitDialog()
 
 void CStylePage::ShowStyle()
 {
-    m_bShowing = true;
+    const QScopedValueRollback showing(m_bShowing, true);
     Exchange(false);
     // The stored family, or its own entry when it is not installed; the
     // name stays the stored one until the user picks another.
@@ -129,7 +131,6 @@ void CStylePage::ShowStyle()
     UpdateFontStandIn();
     FillSizes(m_pFontSize, m_style.m_nFontSize);
     FillSizes(m_pSubFontSize, m_style.m_nSubFontSize);
-    m_bShowing = false;
     m_announced = Style();
 }
 

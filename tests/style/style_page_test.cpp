@@ -703,3 +703,89 @@ TEST(StylePage, ABackgroundsPopupLeavesTheContrastItChangesInSight)
         QTest::keyClick(popup, Qt::Key_Escape);
     }
 }
+
+// What the sheet builds undo and the live preview on: the value the page
+// shows, announced when the designer changes it and only then.
+TEST(StylePage, StyleChangedFollowsTheDesignersChangesAndSetStyleShowsAValue)
+{
+    const Settings defaults = DefaultSettings();
+    PageHost host(defaults);
+    QSignalSpy changed(host.page, &CStylePage::styleChanged);
+    host.Show();
+    EXPECT_EQ(changed.count(), 0) << "showing the value is no change";
+    EXPECT_EQ(host.page->Style(), defaults);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::function<void(Settings&)> shown; // changes to the value shown before
+        int announced;                        // styleChanged signals the step emits
+    };
+    Settings expected = defaults;
+    auto type = [&](int id, const char* text) {
+        auto* edit = host.Control<QLineEdit>(id);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    auto popupKeys = [&](int id, std::initializer_list<Qt::Key> keys) {
+        QTest::mouseClick(host.Control(id), Qt::LeftButton);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        for (Qt::Key key : keys)
+            QTest::keyClick(popup, key);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    };
+    const Step steps[] = {
+        {"a padding typed, one change per keystroke that changes the value", [&] { type(721, "30"); },
+         [](Settings& s) { s.m_rcPadding.top = 30; }, 2},
+        {"text that is no integer shows the value held before", [&] { type(721, "3x"); },
+         [](Settings& s) { s.m_rcPadding.top = 10; }, 2},
+        {"the number held, typed over that text", [&] { host.Control<QLineEdit>(721)->setText(QStringLiteral("10")); },
+         nullptr, 0},
+        {"a check box", [&] { QTest::mouseClick(host.Control(5047), Qt::LeftButton); }, [](Settings& s) { s.m_bBold = 1; }, 1},
+        {"a font size", [&] {
+             host.Control(5042)->setFocus();
+             QTest::keyClick(host.Control(5042), Qt::Key_End);
+         },
+         [](Settings& s) { s.m_nFontSize = 72; }, 1},
+        {"a list", [&] { host.Control<QComboBox>(158)->setCurrentIndex(1); }, [](Settings& s) { s.m_nEvent = 1; }, 1},
+        {"colours passed over in a popup that is cancelled", [&] { popupKeys(155, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}); },
+         nullptr, 0},
+        {"a colour chosen in the popup", [&] { popupKeys(155, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}); },
+         [&](Settings& s) { s.m_clrBackground = host.Control<CColorPicker>(155)->GetColor(); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        changed.clear();
+        step.act();
+        if (step.shown)
+            step.shown(expected);
+        EXPECT_EQ(host.page->Style(), expected);
+        EXPECT_EQ(changed.count(), step.announced);
+    }
+    EXPECT_NE(expected.m_clrBackground, defaults.m_clrBackground) << "the popup chose a colour";
+    EXPECT_EQ(host.page->Exchanged().m_rcPadding.top, defaults.m_rcPadding.top) << "the exchange has not run";
+
+    // SetStyle on a created page shows the value at once and announces nothing.
+    Settings other = defaults;
+    other.m_rcPadding.top = 17;
+    other.m_bSubItalic = 1;
+    other.m_nSubFontSize = 14;
+    other.m_nTextAlign = 2;
+    other.m_clrSubText = 0x00123456;
+    changed.clear();
+    host.page->SetStyle(other);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(host.page->Style(), other);
+    EXPECT_EQ(host.page->Exchanged(), other);
+    EXPECT_EQ(host.Control<QLineEdit>(721)->text(), QStringLiteral("17"));
+    EXPECT_EQ(host.Control<QComboBox>(5046)->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(host.Control<QComboBox>(5045)->currentIndex(), 2);
+    EXPECT_TRUE(host.Control<QCheckBox>(5051)->isChecked());
+    EXPECT_EQ(host.Control<CColorPicker>(153)->GetColor(), 0x00123456u);
+    // The designer's next change is measured from the value set.
+    host.Control<QLineEdit>(721)->setText(QStringLiteral("18"));
+    EXPECT_EQ(changed.count(), 1);
+    host.Control<QLineEdit>(721)->setText(QStringLiteral("17"));
+    EXPECT_EQ(changed.count(), 2);
+}
