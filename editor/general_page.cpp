@@ -184,21 +184,6 @@ void CGeneralPage::ShowMoved(const MenuPath& from, const std::optional<MenuPath>
     Changed();
 }
 
-QTreeWidgetItem* CGeneralPage::MoveTreeItem(QTreeWidgetItem* item, QTreeWidgetItem* parent,
-                                            TreeInsertPosition position, bool drop)
-{
-    if (item == nullptr || parent == nullptr || EntryOf(item) == nullptr)
-        return nullptr;
-    if (parent == item)
-        return item;
-    MenuInsert place{static_cast<MenuInsert::Kind>(position.kind)};
-    if (position.kind == TreeInsertPosition::kAfter)
-        place.after = position.after != nullptr ? parent->indexOfChild(position.after) : -1;
-    const MenuPath from = PathOf(item);
-    const std::optional<MenuPath> to = MoveEntry(m_menuItems, from, PathOf(parent), place, drop);
-    return to ? ShowInserted(*to, item) : nullptr;
-}
-
 void CGeneralPage::Changed()
 {
     if (m_onChange)

@@ -20,17 +20,6 @@ class CDragImage;
 class CSiteXml;
 class QPushButton;
 
-// Where MoveTreeItem puts an entry among its new parent's children.
-struct TreeInsertPosition {
-    enum Kind { kFirst, kLast, kAfter };
-    Kind kind = kLast;
-    QTreeWidgetItem* after = nullptr;
-
-    static TreeInsertPosition First() { return {kFirst, nullptr}; }
-    static TreeInsertPosition Last() { return {kLast, nullptr}; }
-    static TreeInsertPosition After(QTreeWidgetItem* item) { return {kAfter, item}; }
-};
-
 class CGeneralPage : public QWidget, private CMenuTreeListener {
 public:
     explicit CGeneralPage(QWidget* parent = nullptr);
@@ -49,15 +38,6 @@ public:
     QTreeWidgetItem* TopLevel() const;
     // The entry an item shows, or null for the top level and null.
     const CMenuBarItem* EntryOf(QTreeWidgetItem* item) const;
-
-    // Moves item, with everything below it, under parent (TopLevel() for
-    // the top level) at position; drop is set when the move comes from a
-    // drop. Answers the tree item that now holds the entry (a new one, shown
-    // collapsed; item is gone), item itself when parent is item, or null
-    // when the move breaks a rule: a main item goes only to the top level,
-    // a link only under a main item, nothing into its own subtree.
-    QTreeWidgetItem* MoveTreeItem(QTreeWidgetItem* item, QTreeWidgetItem* parent, TreeInsertPosition position,
-                                  bool drop);
 
     // The buttons' actions.
     void OnAddMain();

@@ -1,6 +1,5 @@
 // The General page on its own: the tree it builds, the buttons' rules, the
-// moves and their refusals, the records the items own, and the menu that
-// applying rebuilds from the tree.
+// moves and their refusals, and the menu that the tree shows.
 #include "editor/general_page.h"
 #include "editor/menu_clipboard.h"
 #include "editor/page_tree_images.h"
@@ -391,41 +390,6 @@ TEST_F(GeneralPageTest, MovesFollowTheirRulesAtTheEndsAndInTheMiddle)
             EXPECT_EQ(std::string(c.selected), "Under development") << "only the last link's Move Down is refused";
         }
     }
-}
-
-TEST_F(GeneralPageTest, MoveTreeItemRefusesEveryForbiddenPlace)
-{
-    struct Case {
-        const char* what;
-        const char* item;
-        const char* parent; // null: the top level
-    };
-    const Case cases[] = {
-        {"a main item under a main item", "Home", "Projects"},
-        {"a main item under a link", "About", "Hosting"},
-        {"a link at the top level", "Hosting", nullptr},
-        {"a link under a link", "History", "Web Design"},
-        {"a main item into its own subtree", "Projects", "Older project"},
-    };
-    Select("Older project");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTreeWidgetItem* parent = c.parent != nullptr ? Item(c.parent) : page.TopLevel();
-        for (const bool drop : {false, true}) {
-            for (const TreeInsertPosition position :
-                 {TreeInsertPosition::First(), TreeInsertPosition::Last()}) {
-                EXPECT_EQ(page.MoveTreeItem(Item(c.item), parent, position, drop), nullptr);
-            }
-        }
-    }
-    EXPECT_EQ(page.MoveTreeItem(nullptr, page.TopLevel(), TreeInsertPosition::Last(), false), nullptr);
-    EXPECT_EQ(page.MoveTreeItem(Item("Home"), nullptr, TreeInsertPosition::Last(), false), nullptr);
-    QTreeWidgetItem* home = Item("Home");
-    EXPECT_EQ(page.MoveTreeItem(home, home, TreeInsertPosition::Last(), true), home);
-
-    EXPECT_EQ(Outline(page), kDefaultOutline);
-    EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
-    EXPECT_EQ(SelectedLabel(), "Older project");
 }
 
 TEST_F(EmptyGeneralPageTest, AMovedMainItemTakesEveryEntryBelowItWhateverTheirRecordsSay)

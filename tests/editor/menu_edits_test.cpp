@@ -99,8 +99,20 @@ TEST(MenuEdits, MovesGoWhereTheirRulesSayOrAreRefused)
         EXPECT_EQ(Label(items, moved), c.outline != nullptr ? c.item : "(refused)");
     }
 
+    // A refusal holds whether the move is a drop or not, and wherever it
+    // was to go.
     CMenuBarItemArray items;
     DefaultMenu(items);
+    for (const Case& c : cases) {
+        for (const bool drop : {false, true}) {
+            for (const MenuInsert position : {first, last}) {
+                if (c.outline == nullptr)
+                    EXPECT_EQ(MoveEntry(items, PathOf(items, c.item), PathOf(items, c.parent), position, drop),
+                              std::nullopt)
+                        << c.item;
+            }
+        }
+    }
     EXPECT_EQ(MoveEntry(items, {7}, {}, last, false), std::nullopt) << "no entry there";
     EXPECT_EQ(MoveEntry(items, {0}, {0}, last, true), MenuPath{0}) << "onto itself";
     EXPECT_EQ(Outline(items), kDefaultOutline);
