@@ -111,23 +111,17 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent), m_pUn
         m_bStyleEditPending = true;
         RequestPreview();
     });
-    auto* undo = new QAction(this);
-    auto* redo = new QAction(this);
-    connect(undo, &QAction::triggered, this, [this] {
-        TakeStyleEdit();
-        m_pUndo->undo();
-    });
-    connect(redo, &QAction::triggered, this, [this] {
-        TakeStyleEdit();
-        m_pUndo->redo();
-    });
-    undo->setShortcuts(QKeySequence::Undo);
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key))
-            redoKeys.append(key);
-    redo->setShortcuts(redoKeys);
-    addActions({undo, redo});
+    const auto addStep = [this](QList<QKeySequence> keys, void (QUndoStack::*step)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            TakeStyleEdit();
+            (m_pUndo->*step)();
+        });
+        addAction(action);
+    };
+    addStep({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &QUndoStack::undo);
+    addStep({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &QUndoStack::redo);
     connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
 }
 
