@@ -45,15 +45,6 @@ bool IsWithin(const MenuPath& path, const MenuPath& top)
     return path.size() >= top.size() && std::equal(top.begin(), top.end(), path.begin());
 }
 
-void CopyStrings(CMenuBarItem& to, const CMenuBarItem& from)
-{
-    to.m_strText = from.m_strText;
-    to.m_strUrl = from.m_strUrl;
-    to.m_strTarget = from.m_strTarget;
-    to.m_strIcon = from.m_strIcon;
-    to.m_strLinkText = from.m_strLinkText;
-}
-
 bool IsHeaderAt(const CMenuBarItemArray& items, const MenuPath& path)
 {
     const CMenuBarItem* entry = EntryAt(items, path);
