@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <new>
-#include <vector>
 
 using halyard::platform::ToQString;
 
@@ -316,10 +315,20 @@ void CGeneralPage::OnPaste()
         return;
     }
     QTreeWidgetItem* parent = ItemAt(target);
-    const CMenuBarItemArray& links = target.empty() ? m_menuItems : EntryAt(m_menuItems, target)->m_children;
-    // Pasted entries show as links whatever their address.
-    for (INT_PTR i = parent->childCount(); i < links.GetSize(); ++i)
-        parent->addChild(BuildSubtree(links[i], kPageImage));
+    CMenuBarItemArray& links = target.empty() ? m_menuItems : EntryAt(m_menuItems, target)->m_children;
+    const int shown = parent->childCount();
+    try {
+        // Pasted entries show as links whatever their address.
+        for (INT_PTR i = shown; i < links.GetSize(); ++i)
+            parent->addChild(BuildSubtree(links[i], kPageImage));
+    } catch (const std::bad_alloc&) {
+        // Memory ran out part of the way: the menu goes back to what it was.
+        while (parent->childCount() > shown)
+            delete parent->takeChild(parent->childCount() - 1);
+        links.SetSize(shown);
+        tell("unreadableMenuData", unreadable);
+        return;
+    }
     if (!target.empty())
         parent->setExpanded(true);
     Changed();

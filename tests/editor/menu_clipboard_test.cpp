@@ -379,4 +379,41 @@ TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
     EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
 }
 
+// Wherever memory runs out after the clipboard was read, into the menu or
+// into its tree, both stay as they were, until a paste has room enough.
+TEST_F(MenuClipboardTest, MemoryRunningOutAnywhereInAPasteLeavesMenuAndTreeAsTheyWere)
+{
+    if (!halyard::test::kWatchesAllocations)
+        GTEST_SKIP() << "AddressSanitizer keeps its own allocator; no allocation can be made to fail there";
+    CMenuBarItemArray links;
+    for (int i = 0; i < 3; ++i)
+        links.Add(Link(u"News", u"./news.html", u"", u"", u""));
+    PutOnClipboard(EncodeMenuItems(links));
+    size_t reading = halyard::test::g_allocationCount.load();
+    {
+        CMenuBarItemArray scratch;
+        ASSERT_TRUE(PasteMenuFromClipboard(scratch));
+    }
+    reading = halyard::test::g_allocationCount.load() - reading;
+
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    bool pasted = false;
+    for (size_t extra = 1; extra < 400 && !pasted; ++extra) {
+        SCOPED_TRACE(extra);
+        ModalStep step(QStringLiteral("unreadableMenuData"), [](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+        {
+            const halyard::test::FailingAllocation failing(reading + extra);
+            page.OnPaste();
+        }
+        pasted = !step.Ran();
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
+        if (!pasted)
+            EXPECT_EQ(Outline(page), before);
+    }
+    EXPECT_TRUE(pasted);
+    EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development,"
+                             "News,News,News} About{History,Executives}");
+}
+
 } // namespace
