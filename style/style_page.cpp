@@ -146,6 +146,7 @@ MenuStyle CStylePage::Style() const
 {
     MenuStyle shown = m_style;
     if (m_bCreated) {
+        // A saving pass only reads the controls; it writes into `shown`.
         CDataExchange dx(const_cast<CStylePage*>(this), true, CDataExchange::kKeepWhatFails);
         const_cast<CStylePage*>(this)->DoDataExchange(&dx, shown);
     }
