@@ -13,15 +13,6 @@
 
 namespace {
 
-void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source)
-{
-    target.m_strText = source.m_strText;
-    target.m_strUrl = source.m_strUrl;
-    target.m_strTarget = source.m_strTarget;
-    target.m_strIcon = source.m_strIcon;
-    target.m_strLinkText = source.m_strLinkText;
-}
-
 // The preorder of storing, loading and releasing: the array being worked
 // through and the index of its next element.
 template <class Array>
@@ -116,6 +107,15 @@ void LoadItemArray(CArchive& archive, CMenuBarItemArray& items)
 }
 
 } // namespace
+
+void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source)
+{
+    target.m_strText = source.m_strText;
+    target.m_strUrl = source.m_strUrl;
+    target.m_strTarget = source.m_strTarget;
+    target.m_strIcon = source.m_strIcon;
+    target.m_strLinkText = source.m_strLinkText;
+}
 
 CMenuBarItem::CMenuBarItem(const CMenuBarItem& source)
     : m_strText(source.m_strText), m_strUrl(source.m_strUrl), m_strTarget(source.m_strTarget),

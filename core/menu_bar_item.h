@@ -46,6 +46,9 @@ public:
     CMenuBarItemArray m_children;
 };
 
+// The five strings of source, without its children.
+void CopyStrings(CMenuBarItem& target, const CMenuBarItem& source);
+
 // Deep copy: target resized to the source's count, each element assigned.
 // Works through the tree with a list of pending arrays instead of
 // recursion, as do storing, loading and destruction: a stored record may

@@ -6,6 +6,7 @@
 #include "editor/link_dialog.h"
 #include "editor/tree_images.h"
 #include "platform/archive.h"
+#include "platform/qt/text_qt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,8 @@
 #include <QVBoxLayout>
 
 #include <new>
-#include <vector>
+
+using halyard::platform::ToQString;
 
 namespace {
 
@@ -34,38 +36,38 @@ QPushButton* AddButton(QWidget* page, QVBoxLayout* column, int id, const char* c
     return button;
 }
 
-bool IsHeader(QTreeWidgetItem* item)
-{
-    const CMenuBarItem* record = RecordOf(item);
-    return record != nullptr && record->IsHeader();
-}
-
 int ImageFor(const CMenuBarItem& entry)
 {
     return entry.IsHeader() ? kFolderImage : kPageImage;
 }
 
-} // namespace
-
-int DeepestLevel(const CMenuBarItemArray& items)
+// The entry's item with everything below it, not yet in a tree: built
+// apart, the subtree reaches the tree's model in one insertion.
+QTreeWidgetItem* BuildSubtree(const CMenuBarItem& entry, int image)
 {
-    struct Level {
-        const CMenuBarItemArray* items;
-        int depth;
-    };
-    int deepest = 0;
-    std::vector<Level> pending{{&items, 1}};
-    while (!pending.empty()) {
-        const Level level = pending.back();
-        pending.pop_back();
-        if (level.items->IsEmpty())
-            continue;
-        deepest = std::max(deepest, level.depth);
-        for (INT_PTR i = 0; i < level.items->GetSize(); ++i)
-            pending.push_back({&(*level.items)[i].m_children, level.depth + 1});
-    }
-    return deepest;
+    QTreeWidgetItem* item = NewMenuTreeItem(ToQString(entry.m_strText), image);
+    for (INT_PTR i = 0; i < entry.m_children.GetSize(); ++i)
+        item->addChild(BuildSubtree(entry.m_children[i], ImageFor(entry.m_children[i])));
+    return item;
 }
+
+QTreeWidgetItem* BuildSubtree(const CMenuBarItem& entry)
+{
+    return BuildSubtree(entry, ImageFor(entry));
+}
+
+// Expands item and every item below it that has children of its own (a
+// childless item has nothing to show either way).
+void ExpandSubtree(QTreeWidgetItem* item)
+{
+    if (item->childCount() == 0)
+        return;
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        ExpandSubtree(item->child(i));
+}
+
+} // namespace
 
 CGeneralPage::CGeneralPage(QWidget* parent) : QWidget(parent)
 {
@@ -103,7 +105,7 @@ CGeneralPage::CGeneralPage(QWidget* parent) : QWidget(parent)
     column->addStretch(1);
     setFocusProxy(m_tree);
     // Another program (or sheet) may copy menu data while the page is open.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdatePasteButton(*this); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdatePasteButton(); });
 }
 
 CGeneralPage::~CGeneralPage()
@@ -115,17 +117,19 @@ CGeneralPage::~CGeneralPage()
 BOOL CGeneralPage::OnInitDialog()
 {
     m_tree->clear();
-    for (INT_PTR i = 0; i < m_menuItems.GetSize(); ++i)
-        AddTreeItem(TopLevel(), m_menuItems[i]);
-    UpdatePasteButton(*this);
+    for (INT_PTR i = 0; i < m_menuItems.GetSize(); ++i) {
+        QTreeWidgetItem* item = BuildSubtree(m_menuItems[i]);
+        m_tree->addTopLevelItem(item);
+        ExpandSubtree(item);
+    }
+    UpdatePasteButton();
     return TRUE;
 }
 
-BOOL CGeneralPage::OnApply()
+void CGeneralPage::SetMenu(const CMenuBarItemArray& items)
 {
-    m_menuItems.RemoveAll();
-    CollectItems(TopLevel(), m_menuItems);
-    return TRUE;
+    CopyItemArray(m_menuItems, items);
+    OnInitDialog();
 }
 
 QTreeWidgetItem* CGeneralPage::TopLevel() const
@@ -139,105 +143,44 @@ QTreeWidgetItem* CGeneralPage::Selected() const
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-CMenuTreeItem* CGeneralPage::InsertItem(QTreeWidgetItem* parent, int index, const CMenuBarItem& entry, int image)
+MenuPath CGeneralPage::PathOf(QTreeWidgetItem* item) const
 {
-    auto* item = new CMenuTreeItem(entry, image);
-    parent->insertChild(index, item);
+    MenuPath path;
+    for (; item != nullptr && item != TopLevel(); item = item->parent()) {
+        QTreeWidgetItem* parent = item->parent() != nullptr ? item->parent() : TopLevel();
+        path.insert(path.begin(), parent->indexOfChild(item));
+    }
+    return path;
+}
+
+QTreeWidgetItem* CGeneralPage::ItemAt(const MenuPath& path) const
+{
+    QTreeWidgetItem* item = TopLevel();
+    for (const int index : path)
+        item = item->child(index);
     return item;
 }
 
-namespace {
-
-// The entry's item with everything below it, not yet in a tree: built
-// apart, the subtree reaches the tree's model in one insertion.
-CMenuTreeItem* BuildSubtree(const CMenuBarItem& entry)
+const CMenuBarItem* CGeneralPage::EntryOf(QTreeWidgetItem* item) const
 {
-    auto* item = new CMenuTreeItem(entry, ImageFor(entry));
-    for (INT_PTR i = 0; i < entry.m_children.GetSize(); ++i)
-        item->addChild(BuildSubtree(entry.m_children[i]));
+    return item != nullptr && item->treeWidget() == m_tree ? EntryAt(m_menuItems, PathOf(item)) : nullptr;
+}
+
+QTreeWidgetItem* CGeneralPage::ShowInserted(const MenuPath& path, QTreeWidgetItem* replaced)
+{
+    QTreeWidgetItem* item = BuildSubtree(*EntryAt(m_menuItems, path));
+    // Built before the item it replaces goes, so that it is a new one.
+    delete replaced;
+    ItemAt(MenuPath(path.begin(), path.end() - 1))->insertChild(path.back(), item);
     return item;
 }
 
-// Expands item and every item below it that has children of its own (a
-// childless item has nothing to show either way).
-void ExpandSubtree(QTreeWidgetItem* item)
+void CGeneralPage::ShowMoved(const MenuPath& from, const std::optional<MenuPath>& to)
 {
-    if (item->childCount() == 0)
+    if (!to)
         return;
-    item->setExpanded(true);
-    for (int i = 0; i < item->childCount(); ++i)
-        ExpandSubtree(item->child(i));
-}
-
-} // namespace
-
-QTreeWidgetItem* CGeneralPage::AddTreeItem(QTreeWidgetItem* parent, const CMenuBarItem& entry)
-{
-    CMenuTreeItem* item = BuildSubtree(entry);
-    parent->addChild(item);
-    ExpandSubtree(item);
-    return item;
-}
-
-void CGeneralPage::CollectItems(QTreeWidgetItem* parent, CMenuBarItemArray& destination)
-{
-    for (int i = 0; i < parent->childCount(); ++i) {
-        QTreeWidgetItem* child = parent->child(i);
-        const CMenuBarItem* record = RecordOf(child);
-        if (record == nullptr)
-            continue;
-        CMenuBarItem entry;
-        entry.m_strText = record->m_strText;
-        entry.m_strUrl = record->m_strUrl;
-        entry.m_strTarget = record->m_strTarget;
-        entry.m_strIcon = record->m_strIcon;
-        entry.m_strLinkText = record->m_strLinkText;
-        CollectItems(child, entry.m_children);
-        destination.Add(entry);
-    }
-}
-
-QTreeWidgetItem* CGeneralPage::MoveSubtree(QTreeWidgetItem* item, QTreeWidgetItem* parent, int index)
-{
-    auto* source = static_cast<CMenuTreeItem*>(item);
-    CMenuTreeItem* moved = InsertItem(parent, index, source->Record(), source->Image());
-    // The new item is neither selected nor expanded: a moved entry shows
-    // collapsed. Its children follow in order, each to the end.
-    while (item->childCount() > 0)
-        MoveSubtree(item->child(0), moved, moved->childCount());
-    delete item;
-    return moved;
-}
-
-QTreeWidgetItem* CGeneralPage::MoveTreeItem(QTreeWidgetItem* item, QTreeWidgetItem* parent,
-                                            TreeInsertPosition position, bool drop)
-{
-    if (item == nullptr || parent == nullptr || RecordOf(item) == nullptr)
-        return nullptr;
-    if (parent == item)
-        return item;
-    QTreeWidgetItem* present = item->parent() != nullptr ? item->parent() : TopLevel();
-    if (parent == present && drop)
-        position = TreeInsertPosition::First();
-    for (QTreeWidgetItem* above = parent; above != nullptr; above = above->parent()) {
-        if (above == item)
-            return nullptr;
-    }
-    const bool toTopLevel = parent == TopLevel();
-    if (IsHeader(item) ? !toTopLevel : !IsHeader(parent))
-        return nullptr;
-
-    int index = parent->childCount();
-    if (position.kind == TreeInsertPosition::kFirst) {
-        index = 0;
-    } else if (position.kind == TreeInsertPosition::kAfter) {
-        // A position that is not among the parent's children counts as the
-        // end.
-        const int after = position.after != nullptr ? parent->indexOfChild(position.after) : -1;
-        if (after >= 0)
-            index = after + 1;
-    }
-    return MoveSubtree(item, parent, index);
+    m_tree->setCurrentItem(ShowInserted(*to, ItemAt(from)));
+    Changed();
 }
 
 void CGeneralPage::Changed()
@@ -255,7 +198,7 @@ void CGeneralPage::OnAddMain()
     entry.m_strText = dialog.m_strText;
     entry.m_strUrl = kParentMarker;
     entry.m_strIcon = dialog.m_strIcon;
-    InsertItem(TopLevel(), TopLevel()->childCount(), entry, kFolderImage);
+    ShowInserted(AddMainItem(m_menuItems, entry));
     Changed();
 }
 
@@ -267,37 +210,26 @@ void CGeneralPage::OnAddSub()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    QTreeWidgetItem* parent = Selected();
-    if (parent != nullptr && parent->parent() != nullptr)
-        parent = parent->parent();
-    if (parent == nullptr)
-        parent = m_tree->topLevelItem(0);
-    if (parent == nullptr) {
-        CMenuBarItem header;
-        header.m_strText = u"Header";
-        header.m_strUrl = kParentMarker;
-        header.m_strTarget = u"1";
-        header.m_strIcon = u"0";
-        parent = InsertItem(TopLevel(), 0, header, kFolderImage);
-    }
-
     CMenuBarItem link;
     link.m_strText = dialog.m_strText;
     link.m_strLinkText = dialog.m_strText;
     link.m_strUrl = dialog.m_strUrl;
     link.m_strTarget = dialog.m_strTarget;
     link.m_strIcon = dialog.m_strIcon;
-    InsertItem(parent, parent->childCount(), link, kPageImage);
-    parent->setExpanded(true);
+    const bool wasEmpty = m_menuItems.IsEmpty();
+    const MenuPath path = AddLink(m_menuItems, PathOf(Selected()), link);
+    const MenuPath parent(path.begin(), path.end() - 1);
+    ShowInserted(wasEmpty ? parent : path);
+    ItemAt(parent)->setExpanded(true);
     Changed();
 }
 
 void CGeneralPage::OnEdit()
 {
-    auto* item = static_cast<CMenuTreeItem*>(Selected());
+    QTreeWidgetItem* item = Selected();
     if (item == nullptr)
         return;
-    CMenuBarItem& record = item->Record();
+    CMenuBarItem record = *EntryOf(item);
     if (!record.IsHeader()) {
         CLinkDialog dialog(window());
         dialog.m_bNew = FALSE;
@@ -308,7 +240,7 @@ void CGeneralPage::OnEdit()
         dialog.m_pSiteStructure = m_pSiteStructure;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        item->SetText(dialog.m_strText);
+        record.m_strText = dialog.m_strText;
         record.m_strLinkText = dialog.m_strText;
         record.m_strUrl = dialog.m_strUrl;
         record.m_strTarget = dialog.m_strTarget;
@@ -320,9 +252,11 @@ void CGeneralPage::OnEdit()
         dialog.m_strIcon = record.m_strIcon;
         if (dialog.exec() != QDialog::Accepted)
             return;
-        item->SetText(dialog.m_strText);
+        record.m_strText = dialog.m_strText;
         record.m_strIcon = dialog.m_strIcon;
     }
+    EditEntry(m_menuItems, PathOf(item), record);
+    item->setText(0, ToQString(record.m_strText));
     Changed();
 }
 
@@ -331,6 +265,7 @@ void CGeneralPage::OnRemove()
     QTreeWidgetItem* item = Selected();
     if (item == nullptr)
         return;
+    RemoveEntry(m_menuItems, PathOf(item));
     delete item;
     Changed();
 }
@@ -338,10 +273,14 @@ void CGeneralPage::OnRemove()
 void CGeneralPage::OnCopy()
 {
     CMenuBarItemArray links;
-    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-        CollectItems(m_tree->topLevelItem(i), links);
+    CollectLinks(m_menuItems, links);
     CopyMenuToClipboard(links);
-    UpdatePasteButton(*this);
+    UpdatePasteButton();
+}
+
+void CGeneralPage::UpdatePasteButton()
+{
+    m_pPasteButton->setEnabled(ClipboardHoldsMenuData());
 }
 
 void CGeneralPage::OnPaste()
@@ -368,68 +307,45 @@ void CGeneralPage::OnPaste()
         return;
     }
 
-    QTreeWidgetItem* target = Selected();
-    if (target != nullptr && target->parent() != nullptr)
-        target = target->parent();
-    if (target == nullptr)
-        target = m_tree->topLevelItem(0);
-    QTreeWidgetItem* parent = target != nullptr ? target : TopLevel();
-    const int before = parent->childCount();
+    MenuPath target;
     try {
-        for (INT_PTR i = 0; i < pasted.GetSize(); ++i)
-            InsertItem(parent, parent->childCount(), pasted[i], kPageImage);
+        target = PasteLinks(m_menuItems, PathOf(Selected()), pasted);
     } catch (const std::bad_alloc&) {
-        // Memory ran out part of the way: the tree goes back to what it was.
-        while (parent->childCount() > before)
-            delete parent->takeChild(parent->childCount() - 1);
         tell("unreadableMenuData", unreadable);
         return;
     }
-    if (target != nullptr)
-        target->setExpanded(true);
+    QTreeWidgetItem* parent = ItemAt(target);
+    CMenuBarItemArray& links = target.empty() ? m_menuItems : EntryAt(m_menuItems, target)->m_children;
+    const int shown = parent->childCount();
+    try {
+        // Pasted entries show as links whatever their address.
+        for (INT_PTR i = shown; i < links.GetSize(); ++i)
+            parent->addChild(BuildSubtree(links[i], kPageImage));
+    } catch (const std::bad_alloc&) {
+        // Memory ran out part of the way: the menu goes back to what it was.
+        while (parent->childCount() > shown)
+            delete parent->takeChild(parent->childCount() - 1);
+        links.SetSize(shown);
+        tell("unreadableMenuData", unreadable);
+        return;
+    }
+    if (!target.empty())
+        parent->setExpanded(true);
     Changed();
 }
 
 void CGeneralPage::OnMoveUp()
 {
-    QTreeWidgetItem* item = Selected();
-    if (item == nullptr)
-        return;
-    QTreeWidgetItem* moved = nullptr;
-    QTreeWidgetItem* parent = item->parent() != nullptr ? item->parent() : TopLevel();
-    // A link at the top level (pasted into an empty tree) stays where it is.
-    if (IsHeader(item) || parent != TopLevel()) {
-        const int index = parent->indexOfChild(item);
-        QTreeWidgetItem* before = index >= 1 ? parent->child(index - 1) : nullptr;
-        QTreeWidgetItem* beforeThat = index >= 2 ? parent->child(index - 2) : nullptr;
-        const TreeInsertPosition position = before != nullptr && beforeThat != nullptr
-                                                ? TreeInsertPosition::After(beforeThat)
-                                                : TreeInsertPosition::First();
-        moved = MoveTreeItem(item, IsHeader(item) ? TopLevel() : parent, position, false);
-    }
-    if (moved != nullptr) {
-        m_tree->setCurrentItem(moved);
-        Changed();
-    }
+    const MenuPath from = PathOf(Selected());
+    if (!from.empty())
+        ShowMoved(from, MoveEntryUp(m_menuItems, from));
 }
 
 void CGeneralPage::OnMoveDown()
 {
-    QTreeWidgetItem* item = Selected();
-    if (item == nullptr)
-        return;
-    QTreeWidgetItem* parent = item->parent() != nullptr ? item->parent() : TopLevel();
-    QTreeWidgetItem* next = parent->child(parent->indexOfChild(item) + 1);
-    QTreeWidgetItem* moved = nullptr;
-    if (IsHeader(item))
-        moved = MoveTreeItem(item, TopLevel(),
-                             next != nullptr ? TreeInsertPosition::After(next) : TreeInsertPosition::Last(), false);
-    else if (next != nullptr)
-        moved = MoveTreeItem(item, parent, TreeInsertPosition::After(next), false);
-    if (moved != nullptr) {
-        m_tree->setCurrentItem(moved);
-        Changed();
-    }
+    const MenuPath from = PathOf(Selected());
+    if (!from.empty())
+        ShowMoved(from, MoveEntryDown(m_menuItems, from));
 }
 
 void CGeneralPage::OnTreeDoubleClick()
@@ -560,11 +476,11 @@ void CGeneralPage::OnLButtonUp(QPoint globalPos)
     EndDrag();
     if (m_hDropTarget == m_hDragItem || !OverTree(globalPos))
         return;
-    QTreeWidgetItem* moved = MoveTreeItem(m_hDragItem, m_hDropTarget, TreeInsertPosition::Last(), true);
+    const MenuPath from = PathOf(m_hDragItem);
+    const std::optional<MenuPath> to =
+        m_hDropTarget != nullptr ? MoveEntry(m_menuItems, from, PathOf(m_hDropTarget), MenuInsert{}, true)
+                                 : std::nullopt;
     m_hDragItem = nullptr;
     m_hDropTarget = nullptr;
-    if (moved != nullptr) {
-        m_tree->setCurrentItem(moved);
-        Changed();
-    }
+    ShowMoved(from, to);
 }

@@ -1,12 +1,13 @@
 // The General page of the property sheet (template 31761): the menu as a
 // tree, main items at the top level with their links below, and the
 // buttons that add, edit, remove, move, copy and paste entries. The page
-// works on its copy m_menuItems: OnInitDialog builds the tree from it, and
-// from then on the tree alone holds the menu until OnApply rebuilds the
-// copy from the tree.
+// edits its copy m_menuItems by the rules of menu_edits.h; the tree only
+// shows that copy, item for entry, so that an item's place in the tree is
+// its entry's place in the array.
 #pragma once
 
 #include "core/menu_bar_item.h"
+#include "editor/menu_edits.h"
 #include "editor/menu_tree.h"
 #include "platform/win_types.h"
 
@@ -19,17 +20,6 @@ class CDragImage;
 class CSiteXml;
 class QPushButton;
 
-// Where MoveTreeItem puts an entry among its new parent's children.
-struct TreeInsertPosition {
-    enum Kind { kFirst, kLast, kAfter };
-    Kind kind = kLast;
-    QTreeWidgetItem* after = nullptr;
-
-    static TreeInsertPosition First() { return {kFirst, nullptr}; }
-    static TreeInsertPosition Last() { return {kLast, nullptr}; }
-    static TreeInsertPosition After(QTreeWidgetItem* item) { return {kAfter, item}; }
-};
-
 class CGeneralPage : public QWidget, private CMenuTreeListener {
 public:
     explicit CGeneralPage(QWidget* parent = nullptr);
@@ -38,25 +28,16 @@ public:
     // Builds the tree from m_menuItems, all expanded, and sets the Paste
     // button by the clipboard. Answers TRUE.
     BOOL OnInitDialog();
-    // Rebuilds m_menuItems from the tree. Answers TRUE.
-    BOOL OnApply();
+    // m_menuItems already holds the menu as edited. Answers TRUE.
+    BOOL OnApply() { return TRUE; }
+    // Replaces the menu and shows it as OnInitDialog does, without telling
+    // the change handler (undo and redo use it).
+    void SetMenu(const CMenuBarItemArray& items);
 
     // The top level, as a parent for the operations below.
     QTreeWidgetItem* TopLevel() const;
-
-    // Moves item, with everything below it, under parent (TopLevel() for
-    // the top level) at position; drop is set when the move comes from a
-    // drop. Answers the tree item that now holds the entry (a new one, shown
-    // collapsed; item is gone), item itself when parent is item, or null
-    // when the move breaks a rule: a main item goes only to the top level,
-    // a link only under a main item, nothing into its own subtree.
-    QTreeWidgetItem* MoveTreeItem(QTreeWidgetItem* item, QTreeWidgetItem* parent, TreeInsertPosition position,
-                                  bool drop);
-    // Appends entry under parent with all its children, each expanded.
-    QTreeWidgetItem* AddTreeItem(QTreeWidgetItem* parent, const CMenuBarItem& entry);
-    // Appends one entry per child of parent to destination, with the
-    // children's own children, at any depth.
-    void CollectItems(QTreeWidgetItem* parent, CMenuBarItemArray& destination);
+    // The entry an item shows, or null for the top level and null.
+    const CMenuBarItem* EntryOf(QTreeWidgetItem* item) const;
 
     // The buttons' actions.
     void OnAddMain();
@@ -98,11 +79,15 @@ private:
     void OnLButtonUp(QPoint globalPos) override;
     bool OnTreeKey(QKeyEvent* event) override;
 
-    // Inserts a new item for entry's five strings under parent at index.
-    CMenuTreeItem* InsertItem(QTreeWidgetItem* parent, int index, const CMenuBarItem& entry, int image);
-    // Moves item's subtree under parent at index without the kind rules:
-    // children go along with their item whatever their records say.
-    QTreeWidgetItem* MoveSubtree(QTreeWidgetItem* item, QTreeWidgetItem* parent, int index);
+    MenuPath PathOf(QTreeWidgetItem* item) const;
+    QTreeWidgetItem* ItemAt(const MenuPath& path) const;
+    // Shows the entry at path, with everything below it, collapsed, in
+    // place of the item replaced (if any).
+    QTreeWidgetItem* ShowInserted(const MenuPath& path, QTreeWidgetItem* replaced = nullptr);
+    // Shows the entry moved from one path to the other (perhaps the same),
+    // collapsed, and selects it.
+    void ShowMoved(const MenuPath& from, const std::optional<MenuPath>& to);
+    void UpdatePasteButton();
     bool OverTree(QPoint globalPos) const;
     void EndDrag();
     void Changed();
@@ -110,7 +95,3 @@ private:
     QPushButton* m_pPasteButton;
     std::function<void()> m_onChange;
 };
-
-// How many levels the deepest entry of items lies below the top (1 for a
-// menu of main items alone, 0 for an empty one).
-int DeepestLevel(const CMenuBarItemArray& items);

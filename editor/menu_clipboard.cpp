@@ -1,6 +1,5 @@
 #include "editor/menu_clipboard.h"
 
-#include "editor/general_page.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 
@@ -8,7 +7,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMimeData>
-#include <QPushButton>
 
 namespace {
 
@@ -99,9 +97,4 @@ bool ClipboardHoldsMenuData()
 {
     const QMimeData* data = ClipboardData();
     return data != nullptr && data->hasFormat(MenuDataFormat());
-}
-
-void UpdatePasteButton(CGeneralPage& page)
-{
-    page.PasteButton()->setEnabled(ClipboardHoldsMenuData());
 }

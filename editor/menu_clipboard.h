@@ -11,8 +11,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class CGeneralPage;
-
 // The name under which the data is offered; the platform's clipboard keeps
 // it as the format's name (an X11 atom, a registered Windows format).
 QString MenuDataFormat();
@@ -56,6 +54,3 @@ BOOL PasteMenuFromClipboard(CMenuBarItemArray& items);
 // Whether the clipboard holds data of the menu format at this moment.
 bool ClipboardHoldsMenuData();
 
-// Enables the page's "&Paste" button exactly while the clipboard holds menu
-// data.
-void UpdatePasteButton(CGeneralPage& page);

@@ -2,8 +2,6 @@
 
 #include "editor/tree_images.h"
 
-#include "platform/qt/text_qt.h"
-
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -13,13 +11,8 @@
 
 #include <algorithm>
 
-using halyard::platform::FromQString;
-using halyard::platform::ToQString;
 
 namespace {
-
-// A type of our own, so that RecordOf can tell our items from others.
-constexpr int kMenuTreeItemType = QTreeWidgetItem::UserType + 1;
 
 // The selection while the tree has no focus: the highlight lightened
 // towards the background, under the ordinary text colour.
@@ -39,29 +32,17 @@ QPalette UnfocusedSelection(QPalette colours)
 
 } // namespace
 
-CMenuTreeItem::CMenuTreeItem(const CMenuBarItem& entry, int image)
-    : QTreeWidgetItem(kMenuTreeItemType), m_record(std::make_unique<CMenuBarItem>()), m_nImage(image)
+QTreeWidgetItem* NewMenuTreeItem(const QString& text, int image)
 {
-    m_record->m_strText = entry.m_strText;
-    m_record->m_strUrl = entry.m_strUrl;
-    m_record->m_strTarget = entry.m_strTarget;
-    m_record->m_strIcon = entry.m_strIcon;
-    m_record->m_strLinkText = entry.m_strLinkText;
-    setText(0, ToQString(entry.m_strText));
-    setIcon(0, TreeImage(image));
+    auto* item = new QTreeWidgetItem(QStringList(text));
+    item->setIcon(0, TreeImage(image));
+    item->setData(0, Qt::UserRole, image);
+    return item;
 }
 
-void CMenuTreeItem::SetText(const CString& text)
+int MenuTreeImage(const QTreeWidgetItem* item)
 {
-    m_record->m_strText = text;
-    setText(0, ToQString(text));
-}
-
-CMenuBarItem* RecordOf(QTreeWidgetItem* item)
-{
-    if (item == nullptr || item->type() != kMenuTreeItemType)
-        return nullptr;
-    return &static_cast<CMenuTreeItem*>(item)->Record();
+    return item->data(0, Qt::UserRole).toInt();
 }
 
 CMenuTree::CMenuTree(CMenuTreeListener& listener, QWidget* parent) : QTreeWidget(parent), m_listener(listener)

@@ -1,39 +1,16 @@
-// The General page's tree control (id 345) and its items. Each item shows
-// an entry's text and image and owns a record with the entry's five
-// strings; the tree's own parent and child links hold the hierarchy, so a
-// record's children stay empty. Deleting an item, for whatever reason,
-// destroys its record and those of everything below it.
+// The General page's tree control (id 345). Its items show the entries'
+// texts and images, in the page's array's order and nesting.
 #pragma once
-
-#include "core/menu_bar_item.h"
 
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QTreeWidget>
 
-#include <memory>
 
-class CMenuTreeItem : public QTreeWidgetItem {
-public:
-    // A label of entry.m_strText, the given image (0 folder, 1 page) and a
-    // record holding copies of the entry's five strings.
-    CMenuTreeItem(const CMenuBarItem& entry, int image);
-    CMenuTreeItem(const CMenuTreeItem&) = delete;
-    CMenuTreeItem& operator=(const CMenuTreeItem&) = delete;
-
-    CMenuBarItem& Record() { return *m_record; }
-    const CMenuBarItem& Record() const { return *m_record; }
-    int Image() const { return m_nImage; }
-    // Sets the label and the record's text together.
-    void SetText(const CString& text);
-
-private:
-    std::unique_ptr<CMenuBarItem> m_record;
-    int m_nImage;
-};
-
-// The record of a tree item, or null for the top level and foreign items.
-CMenuBarItem* RecordOf(QTreeWidgetItem* item);
+// A tree item showing text with the given image (0 folder, 1 page), which
+// it keeps for MenuTreeImage.
+QTreeWidgetItem* NewMenuTreeItem(const QString& text, int image);
+int MenuTreeImage(const QTreeWidgetItem* item);
 
 // What the tree reports to the page that owns it.
 class CMenuTreeListener {

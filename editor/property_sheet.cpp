@@ -4,6 +4,7 @@
 #include "core/sitora_extension.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
+#include "editor/menu_clipboard.h"
 #include "editor/sheet_saving.h"
 #include "editor/screen_fit.h"
 #include "platform/qt/gui_application.h"
@@ -20,9 +21,51 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <QAction>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
-CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
+namespace {
+
+// One change: the sheet's state before and after it. The change is already
+// shown when the step is pushed, so its first redo does nothing. Changes
+// in a row through one control of the Style page (a number typed, a list
+// stepped through) make one step.
+class SheetStep : public QUndoCommand {
+public:
+    SheetStep(CMenuPropertySheet& sheet, SheetState before, SheetState after, const QObject* control)
+        : m_sheet(sheet), m_before(std::move(before)), m_after(std::move(after)), m_control(control)
+    {
+    }
+    int id() const override { return m_control != nullptr ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* next) override
+    {
+        const auto* step = static_cast<const SheetStep*>(next);
+        if (step->m_control != m_control)
+            return false;
+        m_after = step->m_after;
+        return true;
+    }
+    void undo() override { m_sheet.ShowState(m_before); }
+    void redo() override
+    {
+        if (!m_bPushed)
+            m_bPushed = true;
+        else
+            m_sheet.ShowState(m_after);
+    }
+
+private:
+    CMenuPropertySheet& m_sheet;
+    SheetState m_before;
+    SheetState m_after;
+    const QObject* m_control;
+    bool m_bPushed = false;
+};
+
+} // namespace
+
+CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent), m_pUndo(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("Halyard"));
     setWindowTitle(QStringLiteral("Halyard"));
@@ -55,16 +98,86 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent)
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pButtons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelpManual(this); });
 
-    m_pGeneral->SetChangeHandler([this] { RefreshPreview(); });
-    connect(m_pStyle, &CStylePage::styleChanged, this, &CMenuPropertySheet::RequestPreview);
+    m_pGeneral->SetChangeHandler([this] {
+        OnEdited(nullptr);
+        RefreshPreview();
+    });
+    // The Style page tells of its changes many at a time (a page being
+    // filled): the step is taken once they are all told.
+    connect(m_pStyle, &CStylePage::styleChanged, this, [this] {
+        m_pStyleControl = QApplication::focusWidget();
+        if (!m_bStyleEditPending)
+            QTimer::singleShot(0, this, [this] { TakeStyleEdit(); });
+        m_bStyleEditPending = true;
+        RequestPreview();
+    });
+    const auto addStep = [this](QList<QKeySequence> keys, void (QUndoStack::*step)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            TakeStyleEdit();
+            (m_pUndo->*step)();
+        });
+        addAction(action);
+    };
+    addStep({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &QUndoStack::undo);
+    addStep({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &QUndoStack::redo);
     connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
 }
 
 CMenuPropertySheet::~CMenuPropertySheet() = default;
 
+SheetState CMenuPropertySheet::State()
+{
+    return {EncodeMenuItems(m_pGeneral->m_menuItems), m_pStyle->Style()};
+}
+
+void CMenuPropertySheet::ShowState(const SheetState& state)
+{
+    CMenuBarItemArray items;
+    DecodeMenuItems(state.items, items);
+    m_pGeneral->SetMenu(items);
+    m_pStyle->SetStyle(state.style);
+    m_shown = state;
+    RefreshPreview();
+}
+
+void CMenuPropertySheet::OnEdited(const QObject* control)
+{
+    SheetState now = State();
+    if (!(now == m_shown)) {
+        m_pUndo->push(new SheetStep(*this, m_shown, now, control));
+        m_shown = std::move(now);
+    }
+}
+
+void CMenuPropertySheet::TakeStyleEdit()
+{
+    if (m_bStyleEditPending)
+        OnEdited(m_pStyleControl);
+    m_bStyleEditPending = false;
+}
+
+void CMenuPropertySheet::reject()
+{
+    if (!(State() == m_opened)) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Halyard"),
+                        QStringLiteral("Discard your changes to this menu?"), QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("discardChanges"));
+        QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(box.addButton(QStringLiteral("Keep editing"), QMessageBox::RejectRole));
+        box.exec();
+        if (box.clickedButton() != discard)
+            return;
+    }
+    QDialog::reject();
+}
+
 void CMenuPropertySheet::Start()
 {
     m_pGeneral->OnInitDialog();
+    m_opened = m_shown = State();
+    m_pUndo->clear();
     m_pPages->setCurrentIndex(kGeneralPage);
     m_pGeneral->setFocus();
     RefreshPreview();
@@ -95,12 +208,11 @@ void CMenuPropertySheet::RefreshPreview()
 {
     // The bar shows the main items alone; their links are not drawn.
     CSitoraExtension& model = m_pPreview->Model();
-    QTreeWidgetItem* top = m_pGeneral->TopLevel();
-    model.m_items.RemoveAll();
-    model.m_items.SetSize(top->childCount());
-    for (int i = 0; i < top->childCount(); ++i) {
-        if (const CMenuBarItem* record = RecordOf(top->child(i)))
-            model.m_items[i] = *record;
+    const CMenuBarItemArray& items = m_pGeneral->m_menuItems;
+    model.m_items.SetSize(items.GetSize());
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        model.m_items[i] = items[i];
+        model.m_items[i].m_children.RemoveAll();
     }
     static_cast<MenuStyle&>(model) = m_pStyle->Style();
     m_pPreview->Refresh();
@@ -198,7 +310,7 @@ void CSitoraExtension::Properties(HWND parent)
         sheet.SetCommit([&] {
             const SaveOutcome outcome = SaveWithChoices(&sheet, store, writeBack, [&] { RestoreRecord(*this, before); });
             if (outcome == SaveOutcome::Discard)
-                sheet.reject();
+                sheet.Discard();
             return outcome == SaveOutcome::Saved;
         });
         sheet.exec();

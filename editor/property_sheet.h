@@ -2,11 +2,15 @@
 // "Halyard", the General page then the Style page, opening on General, with
 // OK, Cancel and Help and no Apply, and the live preview under the pages.
 // The pages work on copies; Properties writes them back only after OK.
+// Every change on either page is a step of the sheet's undo stack (Ctrl+Z,
+// Ctrl+Shift+Z or Ctrl+Y), and closing without OK asks first when the
+// menu or its style differ from what the sheet opened with.
 #pragma once
 
 #include "editor/general_page.h"
 #include "style/style_page.h"
 
+#include <QByteArray>
 #include <QDialog>
 
 #include <functional>
@@ -16,6 +20,14 @@ class QDialogButtonBox;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
+class QUndoStack;
+
+// What the two pages hold: the menu in its stored form, and the style.
+struct SheetState {
+    QByteArray items;
+    MenuStyle style;
+    bool operator==(const SheetState&) const = default;
+};
 
 // Menus nested deeper than this are not opened in the sheet: the editor
 // itself makes two levels, and Qt's tree walks its levels recursively.
@@ -46,6 +58,14 @@ public:
     // tree, then the commit step runs; the sheet closes only when every
     // page accepts and the commit step answers true.
     void accept() override;
+    // Cancel, Escape and the close box: with changes, "Discard your changes
+    // to this menu?" first.
+    void reject() override;
+    // Closes as Cancel does, without asking.
+    void Discard() { QDialog::reject(); }
+    QUndoStack& UndoStack() { return *m_pUndo; }
+    SheetState State();
+    void ShowState(const SheetState& state);
     void SetCommit(std::function<bool()> commit) { m_commit = std::move(commit); }
     // A sheet that cannot save: OK disabled, and a line above the buttons
     // saying why.
@@ -59,6 +79,10 @@ protected:
 
 private:
     void OnPageChanged(int index);
+    // After a change on either page: an undo step, unless nothing differs;
+    // control is the Style page's control that made it.
+    void OnEdited(const QObject* control);
+    void TakeStyleEdit();
     void FitToItsScreen();
 
     CGeneralPage* m_pGeneral;
@@ -71,4 +95,9 @@ private:
     bool m_bPreviewRequested = false;
     std::function<bool()> m_commit;
     QLabel* m_pReadOnly = nullptr;
+    QUndoStack* m_pUndo;
+    SheetState m_opened;
+    SheetState m_shown;
+    bool m_bStyleEditPending = false;
+    const QObject* m_pStyleControl = nullptr;
 };

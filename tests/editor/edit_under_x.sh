@@ -17,8 +17,9 @@
 #                                             FILE in place instead
 #   edit_under_x.sh HALYARD swapped-save-as FILE NEW
 #                                             the same, then Save As to NEW
-#   edit_under_x.sh HALYARD read-only FILE    adds a link, Enter, Escape, as
-#                                             the user nobody when run as root
+#   edit_under_x.sh HALYARD read-only FILE    adds a link, Enter, Escape,
+#                                             Discard, as the user nobody when
+#                                             run as root
 #   edit_under_x.sh HALYARD read-only-folder DIR/FILE
 #                                             the same with DIR read-only;
 #                                             then DIR made writable, Retry
@@ -187,6 +188,12 @@ read-only | read-only-folder)
     sleep 0.3
     if [ "$scenario" = read-only ]; then
         keys "$sheet" Escape
+        # The link added is a change: the question, answered Discard (the
+        # other of its two buttons).
+        sleep 0.3
+        box=$(xdotool getwindowfocus)
+        [ "$box" != "$sheet" ] || { echo "no question after Escape" >&2; exit 97; }
+        keys "$box" Tab space
     else
         box=$(xdotool getwindowfocus)
         [ "$box" != "$sheet" ] || { echo "no message box after OK" >&2; exit 97; }

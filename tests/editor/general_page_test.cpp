@@ -1,6 +1,5 @@
 // The General page on its own: the tree it builds, the buttons' rules, the
-// moves and their refusals, the records the items own, and the menu that
-// applying rebuilds from the tree.
+// moves and their refusals, and the menu that the tree shows.
 #include "editor/general_page.h"
 #include "editor/menu_clipboard.h"
 #include "editor/page_tree_images.h"
@@ -82,15 +81,15 @@ TEST_F(GeneralPageTest, ShowsTheDefaultMenuWithFoldersExpandedAndPagesBelow)
     EXPECT_EQ(page.m_tree->objectName(), "345");
     EXPECT_EQ(Outline(page), kDefaultOutline);
     for (int i = 0; i < page.m_tree->topLevelItemCount(); ++i) {
-        auto* header = static_cast<CMenuTreeItem*>(page.m_tree->topLevelItem(i));
-        EXPECT_EQ(header->Image(), kFolderImage);
+        QTreeWidgetItem* header = page.m_tree->topLevelItem(i);
+        EXPECT_EQ(MenuTreeImage(header), kFolderImage);
         EXPECT_TRUE(header->isExpanded());
-        EXPECT_TRUE(header->Record().m_children.IsEmpty()) << "the tree holds the hierarchy";
+        EXPECT_EQ(page.EntryOf(header)->m_children.GetSize(), header->childCount()) << "the tree shows the hierarchy";
         for (int j = 0; j < header->childCount(); ++j)
-            EXPECT_EQ(static_cast<CMenuTreeItem*>(header->child(j))->Image(), kPageImage);
+            EXPECT_EQ(MenuTreeImage(header->child(j)), kPageImage);
     }
-    EXPECT_EQ(Fields(*RecordOf(Item("Home"))), "Home|PARENT|1|home|");
-    EXPECT_EQ(Fields(*RecordOf(Item("Hosting"))), "Hosting|||server|");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Home"))), "Home|PARENT|1|home|");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Hosting"))), "Hosting|||server|");
     EXPECT_EQ(page.Selected(), nullptr);
 
     const std::pair<int, const char*> buttons[] = {{751, "&Add Main..."}, {750, "Add &Sub..."}, {5028, "&Edit..."},
@@ -133,8 +132,8 @@ TEST_F(GeneralPageTest, AddSubPutsTheLinkUnderTheSelectionsMainItem)
         EXPECT_EQ(preset, "Link");
         EXPECT_EQ(Outline(page), c.outline);
         QTreeWidgetItem* added = Item("News");
-        EXPECT_EQ(Fields(*RecordOf(added)), "News||||News");
-        EXPECT_EQ(static_cast<CMenuTreeItem*>(added)->Image(), kPageImage);
+        EXPECT_EQ(Fields(*page.EntryOf(added)), "News||||News");
+        EXPECT_EQ(MenuTreeImage(added), kPageImage);
         EXPECT_FALSE(added->isSelected());
         EXPECT_EQ(SelectedLabel(), c.selected != nullptr ? c.selected : "(none)");
     }
@@ -146,8 +145,8 @@ TEST_F(EmptyGeneralPageTest, AddSubOnAnEmptyTreeFirstMakesTheHeader)
     page.OnAddSub();
     ASSERT_TRUE(step.Ran());
     EXPECT_EQ(Outline(page), "Header{Start}");
-    EXPECT_EQ(Fields(*RecordOf(Item("Header"))), "Header|PARENT|1|0|");
-    EXPECT_EQ(static_cast<CMenuTreeItem*>(Item("Header"))->Image(), kFolderImage);
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Header"))), "Header|PARENT|1|0|");
+    EXPECT_EQ(MenuTreeImage(Item("Header")), kFolderImage);
     EXPECT_TRUE(Item("Header")->isExpanded());
 }
 
@@ -165,7 +164,7 @@ TEST_F(GeneralPageTest, AddMainAppendsAtTheEndWhateverIsSelectedAndCancelChanges
         EXPECT_EQ(caption, "Add Header");
     }
     EXPECT_EQ(Outline(page), std::string(kDefaultOutline) + " Contact");
-    EXPECT_EQ(Fields(*RecordOf(Item("Contact"))), "Contact|PARENT|||");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Contact"))), "Contact|PARENT|||");
     EXPECT_FALSE(Item("Contact")->isSelected());
     EXPECT_EQ(SelectedLabel(), "Web Design");
 
@@ -176,6 +175,7 @@ TEST_F(GeneralPageTest, AddMainAppendsAtTheEndWhateverIsSelectedAndCancelChanges
         ASSERT_TRUE(step.Ran());
     }
     EXPECT_EQ(Outline(page), before);
+    EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
 }
 
 TEST_F(GeneralPageTest, EditChangesALinksCopyOfItsTextAndNeverAMainItemsAddress)
@@ -191,7 +191,7 @@ TEST_F(GeneralPageTest, EditChangesALinksCopyOfItsTextAndNeverAMainItemsAddress)
         ASSERT_TRUE(step.Ran());
     }
     EXPECT_EQ(caption, "Edit Link");
-    EXPECT_EQ(Fields(*RecordOf(Item("Servers"))), "Servers|||server|Servers");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Servers"))), "Servers|||server|Servers");
 
     Select("About");
     {
@@ -203,7 +203,7 @@ TEST_F(GeneralPageTest, EditChangesALinksCopyOfItsTextAndNeverAMainItemsAddress)
         ASSERT_TRUE(step.Ran());
     }
     EXPECT_EQ(caption, "Edit Header");
-    EXPECT_EQ(Fields(*RecordOf(Item("Team"))), "Team|PARENT|1|user|");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Team"))), "Team|PARENT|1|user|");
 
     // A cancelled edit, and an edit with nothing selected, change nothing.
     const std::string before = Outline(page);
@@ -216,7 +216,7 @@ TEST_F(GeneralPageTest, EditChangesALinksCopyOfItsTextAndNeverAMainItemsAddress)
     Select(nullptr);
     page.OnEdit();
     EXPECT_EQ(Outline(page), before);
-    EXPECT_EQ(Fields(*RecordOf(Item("Team"))), "Team|PARENT|1|user|");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Team"))), "Team|PARENT|1|user|");
 }
 
 TEST_F(GeneralPageTest, DoubleClickEditsAndThenTheTreeExpandsOrCollapses)
@@ -300,7 +300,7 @@ TEST_F(GeneralPageTest, TheSelectedRowLooksDifferentWithAndWithoutTheFocus)
 TEST_F(GeneralPageTest, TooltipsShowCutCaptionsAndNameTheButtonsKeys)
 {
     const QString longCaption = QString(200, QLatin1Char('w'));
-    static_cast<CMenuTreeItem*>(Item("Hosting"))->SetText(CString(longCaption.toStdU16String().c_str()));
+    Item("Hosting")->setText(0, longCaption);
     const auto tipOver = [&](QTreeWidgetItem* item) {
         QWidget* viewport = page.m_tree->viewport();
         const QPoint at = page.m_tree->visualItemRect(item).center();
@@ -379,6 +379,7 @@ TEST_F(GeneralPageTest, MovesFollowTheirRulesAtTheEndsAndInTheMiddle)
         QTreeWidgetItem* before = page.Selected();
         (page.*c.action)();
         EXPECT_EQ(Outline(page), c.outline);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
         EXPECT_EQ(SelectedLabel(), c.selected != nullptr ? c.selected : "(none)");
         // Each move that took place left a new, collapsed item; a refused
         // one left everything as it was.
@@ -389,40 +390,6 @@ TEST_F(GeneralPageTest, MovesFollowTheirRulesAtTheEndsAndInTheMiddle)
             EXPECT_EQ(std::string(c.selected), "Under development") << "only the last link's Move Down is refused";
         }
     }
-}
-
-TEST_F(GeneralPageTest, MoveTreeItemRefusesEveryForbiddenPlace)
-{
-    struct Case {
-        const char* what;
-        const char* item;
-        const char* parent; // null: the top level
-    };
-    const Case cases[] = {
-        {"a main item under a main item", "Home", "Projects"},
-        {"a main item under a link", "About", "Hosting"},
-        {"a link at the top level", "Hosting", nullptr},
-        {"a link under a link", "History", "Web Design"},
-        {"a main item into its own subtree", "Projects", "Older project"},
-    };
-    Select("Older project");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTreeWidgetItem* parent = c.parent != nullptr ? Item(c.parent) : page.TopLevel();
-        for (const bool drop : {false, true}) {
-            for (const TreeInsertPosition position :
-                 {TreeInsertPosition::First(), TreeInsertPosition::Last()}) {
-                EXPECT_EQ(page.MoveTreeItem(Item(c.item), parent, position, drop), nullptr);
-            }
-        }
-    }
-    EXPECT_EQ(page.MoveTreeItem(nullptr, page.TopLevel(), TreeInsertPosition::Last(), false), nullptr);
-    EXPECT_EQ(page.MoveTreeItem(Item("Home"), nullptr, TreeInsertPosition::Last(), false), nullptr);
-    QTreeWidgetItem* home = Item("Home");
-    EXPECT_EQ(page.MoveTreeItem(home, home, TreeInsertPosition::Last(), true), home);
-
-    EXPECT_EQ(Outline(page), kDefaultOutline);
-    EXPECT_EQ(SelectedLabel(), "Older project");
 }
 
 TEST_F(EmptyGeneralPageTest, AMovedMainItemTakesEveryEntryBelowItWhateverTheirRecordsSay)
@@ -449,7 +416,27 @@ TEST_F(EmptyGeneralPageTest, AMovedMainItemTakesEveryEntryBelowItWhateverTheirRe
     Select("First");
     page.OnMoveDown();
     EXPECT_EQ(Outline(page), "Second First{Odd,Plain}");
-    EXPECT_EQ(Fields(*RecordOf(Item("Odd"))), "Odd|PARENT|||");
+    EXPECT_EQ(Fields(*page.EntryOf(Item("Odd"))), "Odd|PARENT|||");
+}
+
+TEST(GeneralPageRecords, RemovingTakesTheEntryWithEverythingBelowItFromTheMenu)
+{
+    CGeneralPage page;
+    FillWithDefaultMenu(page);
+    page.OnInitDialog();
+
+    page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "Projects"));
+    page.OnRemove();
+    EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} About{History,Executives}");
+    EXPECT_EQ(Outline(page.m_menuItems), Outline(page)) << "the main item and its three links";
+
+    page.m_tree->setCurrentItem(ItemLabelled(page.m_tree, "History"));
+    page.OnRemove();
+    page.m_tree->clearSelection();
+    page.OnRemove();
+    EXPECT_EQ(Outline(page.m_menuItems), "Home{Web Design,Hosting} About{Executives}")
+        << "nothing selected removes nothing";
+    EXPECT_EQ(Outline(page), Outline(page.m_menuItems));
 }
 
 TEST_F(EmptyGeneralPageTest, ApplyingRebuildsTheMenuFromTheTreeAtAnyDepth)

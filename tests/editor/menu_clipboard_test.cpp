@@ -164,17 +164,19 @@ TEST_F(MenuClipboardTest, PasteAppendsUnderTheTargetWithTheLinkImage)
         if (c.selected != nullptr)
             page.m_tree->setCurrentItem(Item(c.selected));
         Item(c.target)->setExpanded(false);
+
         page.OnPaste();
         QTreeWidgetItem* target = Item(c.target);
         ASSERT_GE(target->childCount(), 2);
-        auto* news = static_cast<CMenuTreeItem*>(target->child(target->childCount() - 2));
-        auto* odd = static_cast<CMenuTreeItem*>(target->child(target->childCount() - 1));
-        EXPECT_EQ(Fields(news->Record()), "News|./news.html|_blank|rss|News");
-        EXPECT_EQ(Fields(odd->Record()), "Odd|PARENT|1|0|");
-        EXPECT_EQ(news->Image(), kPageImage);
-        EXPECT_EQ(odd->Image(), kPageImage) << "pasted entries show as links whatever their address";
+        QTreeWidgetItem* news = target->child(target->childCount() - 2);
+        QTreeWidgetItem* odd = target->child(target->childCount() - 1);
+        EXPECT_EQ(Fields(*page.EntryOf(news)), "News|./news.html|_blank|rss|News");
+        EXPECT_EQ(Fields(*page.EntryOf(odd)), "Odd|PARENT|1|0|");
+        EXPECT_EQ(MenuTreeImage(news), kPageImage);
+        EXPECT_EQ(MenuTreeImage(odd), kPageImage) << "pasted entries show as links whatever their address";
         EXPECT_FALSE(news->isSelected() || odd->isSelected());
         EXPECT_TRUE(target->isExpanded());
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
     }
 }
 
@@ -185,7 +187,7 @@ TEST_F(MenuClipboardTest, TheDefaultMenusLinksPasteIntoAnotherMenuAndIntoAnEmpty
     page.OnPaste();
     EXPECT_EQ(Outline(page), "Web Design Hosting Current projects Older project Under development History Executives");
     for (int i = 0; i < page.m_tree->topLevelItemCount(); ++i)
-        EXPECT_EQ(static_cast<CMenuTreeItem*>(page.m_tree->topLevelItem(i))->Image(), kPageImage);
+        EXPECT_EQ(MenuTreeImage(page.m_tree->topLevelItem(i)), kPageImage);
 
     Open();
     page.m_tree->setCurrentItem(Item("About"));
@@ -259,6 +261,7 @@ TEST_F(MenuClipboardTest, AnUnreadablePayloadLeavesTheTreeAsItWasAndSaysSo)
         EXPECT_TRUE(step.Ran());
         EXPECT_EQ(told.toStdString(), "The clipboard holds no readable menu data.");
         EXPECT_EQ(Outline(page), before);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
     }
 }
 
@@ -338,6 +341,7 @@ TEST_F(MenuClipboardTest, MemoryRunningOutInAPasteLeavesTheTreeAsItWas)
         EXPECT_TRUE(step.Ran());
         EXPECT_EQ(told, "The clipboard holds no readable menu data.");
         EXPECT_EQ(Outline(page), before);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
     }
 }
 
@@ -372,6 +376,45 @@ TEST_F(MenuClipboardTest, MemoryRunningOutWhileInsertingTakesThePastedLinksOut)
     }
     EXPECT_EQ(told, "The clipboard holds no readable menu data.");
     EXPECT_EQ(Outline(page), before);
+    EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
+}
+
+// Wherever memory runs out after the clipboard was read, into the menu or
+// into its tree, both stay as they were, until a paste has room enough.
+TEST_F(MenuClipboardTest, MemoryRunningOutAnywhereInAPasteLeavesMenuAndTreeAsTheyWere)
+{
+    if (!halyard::test::kWatchesAllocations)
+        GTEST_SKIP() << "AddressSanitizer keeps its own allocator; no allocation can be made to fail there";
+    CMenuBarItemArray links;
+    for (int i = 0; i < 3; ++i)
+        links.Add(Link(u"News", u"./news.html", u"", u"", u""));
+    PutOnClipboard(EncodeMenuItems(links));
+    size_t reading = halyard::test::g_allocationCount.load();
+    {
+        CMenuBarItemArray scratch;
+        ASSERT_TRUE(PasteMenuFromClipboard(scratch));
+    }
+    reading = halyard::test::g_allocationCount.load() - reading;
+
+    page.m_tree->setCurrentItem(Item("Projects"));
+    const std::string before = Outline(page);
+    bool pasted = false;
+    for (size_t extra = 1; extra < 400 && !pasted; ++extra) {
+        SCOPED_TRACE(extra);
+        ModalStep step(QStringLiteral("unreadableMenuData"), [](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+        {
+            const halyard::test::FailingAllocation failing(reading + extra);
+            page.OnPaste();
+        }
+        pasted = !step.Ran();
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
+        if (!pasted) {
+            EXPECT_EQ(Outline(page), before);
+        }
+    }
+    EXPECT_TRUE(pasted);
+    EXPECT_EQ(Outline(page), "Home{Web Design,Hosting} Projects{Current projects,Older project,Under development,"
+                             "News,News,News} About{History,Executives}");
 }
 
 } // namespace

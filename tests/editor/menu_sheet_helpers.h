@@ -150,6 +150,18 @@ inline void SaveLaidOutGrab(QWidget* window, const char* name)
     SaveGrab(window, QString::fromUtf8(name));
 }
 
+// Clicks the button captioned caption in the message box.
+inline void ClickBoxButton(QWidget* box, const char* caption)
+{
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8(caption)) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << caption;
+}
+
 // The default menu of a new object, as the sheet hands it to the page.
 inline void FillWithDefaultMenu(CGeneralPage& page)
 {

@@ -138,7 +138,10 @@ TEST_F(PropertySheetTest, EveryWayOutButOkLeavesTheObjectAsItWas)
             PickFromList(sheet, 5042, "36");
             TypeInto(sheet, 721, "40");
             PickColourWithKeys(sheet, 152, {Qt::Key_Left, Qt::Key_Up});
+            ModalStep discard(QStringLiteral("discardChanges"),
+                              [](QWidget* box) { halyard::test::ClickBoxButton(box, "Discard"); });
             close(sheet);
+            EXPECT_TRUE(discard.Ran());
         }));
         EXPECT_EQ(StoreObject(object), before);
         EXPECT_EQ(object.m_nMenuHeight, height);
@@ -507,7 +510,7 @@ TEST_F(PropertySheetTest, TheLivePreviewFollowsTheTreeBeforeOk)
         follow();
         EXPECT_EQ(preview.Model().m_clrBackground, kNamedColors[14].clr);
         SaveLaidOutGrab(sheet, "property_sheet_preview_style_edited");
-        sheet->reject();
+        sheet->Discard();
     }));
     EXPECT_EQ(object.m_items.GetSize(), 3);
 }

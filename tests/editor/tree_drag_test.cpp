@@ -150,6 +150,7 @@ TEST_F(TreeDragTest, DropsThatBreakAMoveRuleChangeNothing)
         EXPECT_EQ(seen.dropTarget, c.target != nullptr ? Item(c.target) : nullptr);
         EXPECT_EQ(seen.cursor, c.cursor);
         EXPECT_EQ(Outline(page), kDefaultOutline);
+        EXPECT_EQ(Outline(page.m_menuItems), Outline(page));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
