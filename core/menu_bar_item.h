@@ -6,8 +6,12 @@
 #include "platform/archive.h"
 #include "platform/collections.h"
 
+#include <string_view>
+
 // The URL that marks a header.
 inline constexpr WCHAR kHeaderUrl[] = u"PARENT";
+// The scheme of a link to a file on the user's disk, case included.
+inline constexpr std::u16string_view kFileScheme = u"file://";
 
 class CMenuBarItem;
 using CMenuBarItemArray = CArray<CMenuBarItem>;

@@ -23,8 +23,6 @@ using halyard::platform::ToQString;
 
 namespace {
 
-const WCHAR kParentMarker[] = u"PARENT";
-
 // A button of the page; its tooltip names the key that does the same in
 // the tree.
 QPushButton* AddButton(QWidget* page, QVBoxLayout* column, int id, const char* caption, const char* tip)
@@ -196,7 +194,7 @@ void CGeneralPage::OnAddMain()
         return;
     CMenuBarItem entry;
     entry.m_strText = dialog.m_strText;
-    entry.m_strUrl = kParentMarker;
+    entry.m_strUrl = kHeaderUrl;
     entry.m_strIcon = dialog.m_strIcon;
     ShowInserted(AddMainItem(m_menuItems, entry));
     Changed();

@@ -1,7 +1,7 @@
 #include "editor/header_dialog.h"
 
 #include "editor/dialog_controls.h"
-#include "editor/qt_text.h"
+#include "platform/qt/text_qt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,8 +13,8 @@
 
 using halyard::editor::IdName;
 using halyard::editor::SetBuddy;
-using halyard::editor::ToCString;
-using halyard::editor::ToQString;
+using halyard::platform::FromQString;
+using halyard::platform::ToQString;
 
 CHeaderDialog::CHeaderDialog(QWidget* parent) : QDialog(parent)
 {
@@ -76,6 +76,6 @@ void CHeaderDialog::OnIconChange()
 
 void CHeaderDialog::accept()
 {
-    m_strText = ToCString(m_pText->text());
+    m_strText = FromQString(m_pText->text());
     QDialog::accept();
 }

@@ -1,12 +1,12 @@
 #include "editor/history_combo.h"
 
 #include "editor/host_profile.h"
-#include "editor/qt_text.h"
+#include "platform/qt/text_qt.h"
 
 #include <QCoreApplication>
 
 using halyard::editor::OpenHostProfile;
-using halyard::editor::ToQString;
+using halyard::platform::ToQString;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "editor/icon_combo.h"
 
 #include "core/icon_catalogue.h"
-#include "editor/qt_text.h"
 #include "platform/qt/gui_application.h"
+#include "platform/qt/text_qt.h"
 
 #include <QApplication>
 #include <QListView>
@@ -10,8 +10,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-using halyard::editor::ToCString;
-using halyard::editor::ToQString;
+using halyard::platform::FromQString;
+using halyard::platform::ToQString;
 
 namespace {
 
@@ -133,7 +133,7 @@ void CIconCombo::FillIconPicker(const CString& strIcon)
 CString CIconCombo::GetSelectedIcon() const
 {
     const int row = currentIndex();
-    return row > 0 ? ToCString(itemText(row)) : CString();
+    return row > 0 ? FromQString(itemText(row)) : CString();
 }
 
 QSize CIconCombo::sizeHint() const

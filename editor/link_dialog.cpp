@@ -1,10 +1,11 @@
 #include "editor/link_dialog.h"
 
+#include "core/menu_bar_item.h"
 #include "editor/dialog_controls.h"
 #include "editor/link_kind.h"
-#include "editor/qt_text.h"
 #include "editor/select_page_dialog.h"
 #include "editor/site_pages.h"
+#include "platform/qt/text_qt.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,8 +25,8 @@ using halyard::editor::LinkButton;
 using halyard::editor::LinkInput;
 using halyard::editor::LinkKindView;
 using halyard::editor::SetBuddy;
-using halyard::editor::ToCString;
-using halyard::editor::ToQString;
+using halyard::platform::FromQString;
+using halyard::platform::ToQString;
 
 namespace {
 
@@ -201,12 +202,12 @@ void CLinkDialog::setVisible(bool visible)
 void CLinkDialog::Exchange(bool save)
 {
     if (save) {
-        m_strText = ToCString(m_pText->text());
-        m_strUrl = ToCString(m_urlCombo.currentText());
-        m_strPageName = ToCString(m_pPageName->text());
+        m_strText = FromQString(m_pText->text());
+        m_strUrl = FromQString(m_urlCombo.currentText());
+        m_strPageName = FromQString(m_pPageName->text());
         m_nLinkKind = m_pKinds->currentIndex();
-        m_strTarget = ToCString(m_pTargetValue->currentText());
-        m_strFileName = ToCString(m_pFileName->text());
+        m_strTarget = FromQString(m_pTargetValue->currentText());
+        m_strFileName = FromQString(m_pFileName->text());
         m_nTargetChoice = m_pTargetChoice->currentIndex();
         return;
     }
@@ -382,7 +383,7 @@ void CLinkDialog::OnLinkKindChange()
         m_nTargetChoice = 0;
         break;
     case kKindFile:
-        m_strUrl = u"file://";
+        m_strUrl = CString(kFileScheme);
         m_strTarget.Empty();
         m_nTargetChoice = 0;
         break;
@@ -427,7 +428,7 @@ void CLinkDialog::OnBookmarkChange()
     if (m_pBookmarks->currentIndex() < 0)
         return;
     Exchange(true);
-    m_strUrl = halyard::editor::UrlWithBookmark(m_strUrl, ToCString(m_pBookmarks->currentText()), m_nLinkKind);
+    m_strUrl = halyard::editor::UrlWithBookmark(m_strUrl, FromQString(m_pBookmarks->currentText()), m_nLinkKind);
     Exchange(false);
 }
 
@@ -450,7 +451,7 @@ void CLinkDialog::OnBrowse()
     if (path.isEmpty())
         return;
     Exchange(true);
-    m_strFileName = ToCString(QDir::toNativeSeparators(path));
+    m_strFileName = FromQString(QDir::toNativeSeparators(path));
     Exchange(false);
 }
 
@@ -459,7 +460,7 @@ void CLinkDialog::accept()
     Exchange(true);
     m_urlCombo.AddToHistory();
     if (m_nLinkKind == halyard::editor::kKindFile)
-        m_strUrl = CString(u"file://") + m_strFileName;
+        m_strUrl = CString(kFileScheme) + m_strFileName;
     Exchange(false);
     QDialog::accept();
 }

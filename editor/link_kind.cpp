@@ -1,5 +1,6 @@
 #include "editor/link_kind.h"
 
+#include "core/menu_bar_item.h"
 #include "editor/site_pages.h"
 
 namespace halyard::editor {
@@ -126,10 +127,10 @@ LinkRecognition RecognizeLink(CSiteXml* site, const CString& url, const std::vec
             result.nKind = kKindEmail;
         } else if (scheme == u"file") {
             result.nKind = kKindFile;
-            const int at = url.Find(u"file://");
+            const int at = url.Find(CString(kFileScheme));
             if (at >= 0) {
                 result.bFileName = true;
-                result.strFileName = url.Mid(at + 7);
+                result.strFileName = url.Mid(at + static_cast<int>(kFileScheme.size()));
             }
         } else if (scheme == u"smartlink") {
             result.nKind = kKindNone;

@@ -5,8 +5,6 @@
 
 namespace {
 
-const WCHAR kParentMarker[] = u"PARENT";
-
 // The children of the entry at parent (the top level for an empty path),
 // or null when parent leads outside items.
 CMenuBarItemArray* ChildrenAt(CMenuBarItemArray& items, const MenuPath& parent)
@@ -157,7 +155,7 @@ MenuPath AddLink(CMenuBarItemArray& items, const MenuPath& selected, const CMenu
     if (parent.empty()) {
         CMenuBarItem header;
         header.m_strText = u"Header";
-        header.m_strUrl = kParentMarker;
+        header.m_strUrl = kHeaderUrl;
         header.m_strTarget = u"1";
         header.m_strIcon = u"0";
         InsertAt(items, 0, std::move(header));

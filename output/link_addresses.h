@@ -6,13 +6,11 @@
 // beside the helpers below.
 #pragma once
 
+#include "core/menu_bar_item.h"
 #include "platform/cstring.h"
 
 #include <functional>
 #include <string_view>
-
-// The scheme of a local file link, case included.
-inline constexpr std::u16string_view kFileScheme = u"file://";
 
 // Whether the link is a local file link: it begins with "file://". An
 // address that only holds the text somewhere else, such as a web address

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/site_xml.h"
-#include "editor/qt_text.h"
+#include "platform/qt/text_qt.h"
 #include "support/widget_test.h"
 
 #include <gtest/gtest.h>
