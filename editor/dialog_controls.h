@@ -3,9 +3,9 @@
 // buddies of their controls and name them for assistive technology.
 #pragma once
 
-#include <QLabel>
+#include "platform/qt/dialog_template.h"
+
 #include <QString>
-#include <QWidget>
 
 namespace halyard::editor {
 
@@ -18,12 +18,7 @@ inline QString IdName(int id)
     return QString::number(id);
 }
 
-// A label's text without its mnemonic marks: "Te&xt:" reads "Text:", and
-// "&&" is one "&".
-QString WithoutMnemonic(const QString& label);
-
-// Makes label the buddy of control, so that its mnemonic reaches the
-// control, and the control's accessible name the label's text.
-void SetBuddy(QLabel* label, QWidget* control);
+using halyard::platform::SetBuddy;
+using halyard::platform::WithoutMnemonic;
 
 } // namespace halyard::editor

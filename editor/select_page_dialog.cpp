@@ -1,13 +1,13 @@
 #include "editor/select_page_dialog.h"
 
 #include "editor/dialog_controls.h"
-#include "editor/dialog_units.h"
 #include "editor/host_profile.h"
 #include "editor/link_kind.h"
 #include "editor/page_tree_images.h"
 #include "editor/property_sheet.h"
-#include "editor/qt_text.h"
 #include "editor/site_pages.h"
+#include "platform/qt/dialog_template.h"
+#include "platform/qt/text_qt.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -23,7 +23,7 @@ using halyard::editor::AnchorPair;
 using halyard::editor::IdName;
 using halyard::editor::IsElement;
 using halyard::editor::SameTextNoCase;
-using halyard::editor::ToQString;
+using halyard::platform::ToQString;
 
 namespace {
 
@@ -80,21 +80,21 @@ CSelectPageDialog::CSelectPageDialog(QWidget* parent) : CResizableDialog(parent)
     m_hIcon = halyard::editor::LoadModuleIcon(halyard::editor::kModuleIconId);
 
     // The template, in dialog units of the dialog's font.
-    const halyard::editor::DialogBaseUnits units = halyard::editor::BaseUnitsOf(font());
-    const QRect client = halyard::editor::DialogRect(units, 0, 0, 300, 254);
+    const halyard::platform::DialogBaseUnits units = halyard::platform::BaseUnitsOf(font());
+    const QRect client = halyard::platform::DialogRect(units, 0, 0, 300, 254);
 
     auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
     findLabel->setObjectName(IdName(kFindLabelId));
-    findLabel->setGeometry(halyard::editor::DialogRect(units, 7, 10, 26, 8));
+    findLabel->setGeometry(halyard::platform::DialogRect(units, 7, 10, 26, 8));
     m_pFind = new QLineEdit(this);
     m_pFind->setObjectName(IdName(kFindId));
     m_pFind->setClearButtonEnabled(true);
-    m_pFind->setGeometry(halyard::editor::DialogRect(units, 34, 8, 258, 12));
+    m_pFind->setGeometry(halyard::platform::DialogRect(units, 34, 8, 258, 12));
     halyard::editor::SetBuddy(findLabel, m_pFind);
 
     m_tree.setParent(this);
     m_tree.setObjectName(IdName(kTreeId));
-    m_tree.setGeometry(halyard::editor::DialogRect(units, 7, 24, 285, 205));
+    m_tree.setGeometry(halyard::platform::DialogRect(units, 7, 24, 285, 205));
     m_tree.setHeaderHidden(true);
     m_tree.setRootIsDecorated(true);
     m_tree.setUniformRowHeights(true);
@@ -104,11 +104,11 @@ CSelectPageDialog::CSelectPageDialog(QWidget* parent) : CResizableDialog(parent)
 
     m_pOk = new QPushButton(QStringLiteral("OK"), this);
     m_pOk->setObjectName(IdName(halyard::editor::kIdOk));
-    m_pOk->setGeometry(halyard::editor::DialogRect(units, 187, 234, 50, 14));
+    m_pOk->setGeometry(halyard::platform::DialogRect(units, 187, 234, 50, 14));
     m_pOk->setDefault(true);
     m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_pCancel->setObjectName(IdName(halyard::editor::kIdCancel));
-    m_pCancel->setGeometry(halyard::editor::DialogRect(units, 242, 234, 50, 14));
+    m_pCancel->setGeometry(halyard::platform::DialogRect(units, 242, 234, 50, 14));
     resize(client.size());
 
     setTabOrder(m_pFind, &m_tree);
@@ -182,7 +182,7 @@ void CSelectPageDialog::OnInitDialog()
     // first item of that text in pre-order is found while the tree is built.
     const bool preselect = !m_strCurrentPage.IsEmpty() && m_strCurrentPage != halyard::editor::kPagePrompt;
     const CString wanted = preselect ? m_strCurrentPage
-                                     : halyard::editor::ToCString(halyard::editor::GetProfileString(
+                                     : halyard::platform::FromQString(halyard::editor::GetProfileString(
                                            kProfileSection, kLastExpanded));
 
     m_bQuiet = true;
@@ -281,46 +281,38 @@ void CSelectPageDialog::FillTree(QTreeWidgetItem* root, const CString& wanted, Q
 {
     if (m_pSiteStructure == nullptr)
         return;
-    const CSiteXml& site = *m_pSiteStructure;
     const CString nameKey(u"name");
-    // The reader's child walk without a stack: down into folders and pages,
-    // past every other element and all that is inside it. Items go no
-    // deeper than the tree can lay out (Qt's layout recurses per level);
-    // the walk goes on below them only to learn the site's depth.
-    CSiteNode* const top = &m_pSiteStructure->m_root;
-    CSiteNode* node = top;
+    // Down into folders and pages, past every other element and all that
+    // is inside it. Items go no deeper than the tree can lay out (Qt's
+    // layout recurses per level); the walk goes on below them only to
+    // learn the site's depth.
     QTreeWidgetItem* item = root;
-    int depth = 0;
-    CSiteNode* next = site.GetFirstChild(node);
-    for (;;) {
-        if (next != nullptr) {
-            const bool folder = IsElement(*next, u"folder");
-            if (folder || IsElement(*next, u"page")) {
-                m_nSiteDepth = std::max(m_nSiteDepth, ++depth);
-                if (depth <= kDeepestEditableLevel) {
-                    auto* child = new CPageItem(next, &m_imageList[folder ? kFolderImage : kPageImage]);
-                    const CString name = next->GetAttribute(nameKey);
-                    child->setText(0, ToQString(name));
-                    if (found == nullptr && !wanted.IsEmpty() && SameTextNoCase(name.View(), wanted.View()))
-                        found = child;
-                    item->addChild(child);
-                    item = child;
-                    m_nTreeDepth = std::max(m_nTreeDepth, depth);
-                }
-                node = next;
-                next = site.GetFirstChild(node);
-            } else {
-                next = site.GetNextChild(node);
+    WalkSiteTree(
+        *m_pSiteStructure, m_pSiteStructure->m_root,
+        [&](CSiteNode& node, size_t at, bool) {
+            const int depth = static_cast<int>(at);
+            const bool folder = IsElement(node, u"folder");
+            if (depth == 0)
+                return SiteStep::Into;
+            if (!folder && !IsElement(node, u"page"))
+                return SiteStep::Past;
+            m_nSiteDepth = std::max(m_nSiteDepth, depth);
+            if (depth <= kDeepestEditableLevel) {
+                auto* child = new CPageItem(&node, &m_imageList[folder ? kFolderImage : kPageImage]);
+                const CString name = node.GetAttribute(nameKey);
+                child->setText(0, ToQString(name));
+                if (found == nullptr && !wanted.IsEmpty() && SameTextNoCase(name.View(), wanted.View()))
+                    found = child;
+                item->addChild(child);
+                item = child;
+                m_nTreeDepth = std::max(m_nTreeDepth, depth);
             }
-            continue;
-        }
-        if (node == top || node->m_pParent == nullptr)
-            return;
-        node = node->m_pParent;
-        if (depth-- <= kDeepestEditableLevel)
-            item = item->parent();
-        next = site.GetNextChild(node);
-    }
+            return SiteStep::Into;
+        },
+        [&](CSiteNode&, size_t depth) {
+            if (depth > 0 && static_cast<int>(depth) <= kDeepestEditableLevel)
+                item = item->parent();
+        });
 }
 
 void CSelectPageDialog::accept()

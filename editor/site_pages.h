@@ -1,13 +1,13 @@
 // The walks over the site structure that the link dialog and the page
 // picker make: the page being edited in the host, a page by its name, the
-// bookmarks of a page. They go through the reader's child walk and keep no
-// stack, so a site nested to any depth is searched in constant memory; they
-// use the nodes' child cursors and must not interleave with another walk.
+// bookmarks of a page. They walk the site without a stack, so a site
+// nested to any depth is searched in constant memory.
 // Element names and searched texts are compared without regard to case
 // (the ASCII letters, as the host library's CompareNoCase does); attribute
 // keys exactly.
 #pragma once
 
+#include "core/site_walk.h"
 #include "core/site_xml.h"
 
 #include <string_view>
@@ -25,21 +25,17 @@ bool IsElement(const CSiteNode& node, std::u16string_view name);
 template <class Match>
 CSiteNode* FindBelow(const CSiteXml& xml, CSiteNode& start, Match&& match)
 {
-    CSiteNode* current = &start;
-    CSiteNode* next = xml.GetFirstChild(current);
-    for (;;) {
-        if (next != nullptr) {
-            if (match(*next))
-                return next;
-            current = next;
-            next = xml.GetFirstChild(current);
-            continue;
-        }
-        if (current == &start || current->m_pParent == nullptr)
-            return nullptr;
-        current = current->m_pParent;
-        next = xml.GetNextChild(current);
-    }
+    CSiteNode* found = nullptr;
+    WalkSiteTree(
+        xml, start,
+        [&](CSiteNode& node, size_t depth, bool) {
+            if (depth == 0 || !match(node))
+                return SiteStep::Into;
+            found = &node;
+            return SiteStep::Stop;
+        },
+        [](CSiteNode&, size_t) {});
+    return found;
 }
 
 // The first element below start (the root when start is null) whose

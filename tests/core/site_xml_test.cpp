@@ -198,6 +198,39 @@ TEST(SiteXml, NestedChildWalksUseEachNodesOwnCursor)
     EXPECT_EQ(xml.GetNextChild(&xml.m_root)->m_strName, u"b");
 }
 
+TEST(SiteXml, AWalkPassesNodesByOrStopsWhereItsVisitorSays)
+{
+    CSiteXml xml;
+    xml.Parse(u"<r><a><a1/><a2/></a><b><b1/></b><c><c1/></c></r>");
+    struct Case {
+        const char* passed;  // the element whose children are passed by
+        const char* stopped; // the element that ends the walk
+        const char* walk;
+    };
+    const Case cases[] = {
+        {"", "", "+r +a +a1 -a1 +a2 -a2 -a +b +b1 -b1 -b +c +c1 -c1 -c -r"},
+        {"a", "", "+r +a +b +b1 -b1 -b +c +c1 -c1 -c -r"},
+        {"r", "", "+r"},
+        {"", "b1", "+r +a +a1 -a1 +a2 -a2 -a +b +b1"},
+        {"b", "c1", "+r +a +a1 -a1 +a2 -a2 -a +b +c +c1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        std::string walk;
+        WalkSiteTree(
+            xml, xml.m_root,
+            [&](CSiteNode& node, size_t, bool) {
+                const std::string name = Utf8(node.m_strName);
+                walk += (walk.empty() ? "+" : " +") + name;
+                if (name == c.stopped)
+                    return SiteStep::Stop;
+                return name == c.passed ? SiteStep::Past : SiteStep::Into;
+            },
+            [&](CSiteNode& node, size_t) { walk += " -" + Utf8(node.m_strName); });
+        EXPECT_EQ(walk, c.walk);
+    }
+}
+
 TEST(SiteXml, GetAttributeMatchesKeysExactly)
 {
     CSiteXml xml;
