@@ -1,5 +1,6 @@
 #include "editor/live_preview.h"
 
+#include "core/bar_geometry.h"
 #include "core/sitora_extension.h"
 #include "editor/caption_fit.h"
 #include "platform/qt/device_context.h"
@@ -53,15 +54,13 @@ INT_PTR CLivePreview::VisibleItems(int barWidth) const
     if (!fromTheLeft || padding.left < 0 || padding.right < 0 || model.m_nIconOffset < 0 ||
         static_cast<long long>(padding.left) + padding.right == 0)
         return count;
-    // Each item's box is at least its paddings wide, and its icon's gap
-    // when it has one; its text and icon square only add to that.
+    // Each item's box is at least as wide as with no text and an icon
+    // square of no size.
     long long left = model.m_nBorderWidth;
     for (INT_PTR i = 0; i < count; ++i) {
         if (left >= barWidth)
             return i;
-        left += static_cast<long long>(padding.left) + padding.right;
-        if (!model.m_items[i].m_strIcon.IsEmpty())
-            left += model.m_nIconOffset;
+        left += ItemWidth(model, model.m_items[i], 0, 0);
     }
     return count;
 }

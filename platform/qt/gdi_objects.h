@@ -55,6 +55,7 @@ QRect QRectFromRect(const RECT& rect);
 
 // The colour's red, green and blue; the top byte is not a colour.
 QColor QColorFromColorRef(COLORREF colour);
+COLORREF ColorRefFromQColor(const QColor& colour);
 
 // The region complexity GDI answers for a region.
 int RegionComplexity(const QRegion& region);

@@ -109,6 +109,11 @@ QColor QColorFromColorRef(COLORREF colour)
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
+COLORREF ColorRefFromQColor(const QColor& colour)
+{
+    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()), static_cast<BYTE>(colour.blue()));
+}
+
 int RegionComplexity(const QRegion& region)
 {
     if (region.isEmpty())
