@@ -362,51 +362,29 @@ bool CGeneralPage::OnTreeKey(QKeyEvent* event)
         return true;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Insert:
-        if (modifiers == Qt::NoModifier) {
-            OnAddSub();
+    // With nothing selected, Enter is the sheet's: OK.
+    const bool enterEdits = Selected() != nullptr;
+    struct TreeKey {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        void (CGeneralPage::*action)();
+        bool enabled;
+    };
+    const TreeKey keys[] = {
+        {Qt::Key_Insert, Qt::NoModifier, &CGeneralPage::OnAddSub, true},
+        {Qt::Key_Insert, Qt::ShiftModifier, &CGeneralPage::OnAddMain, true},
+        {Qt::Key_Return, Qt::NoModifier, &CGeneralPage::OnEdit, enterEdits},
+        {Qt::Key_Enter, Qt::NoModifier, &CGeneralPage::OnEdit, enterEdits},
+        {Qt::Key_F2, Qt::NoModifier, &CGeneralPage::OnEdit, true},
+        {Qt::Key_Delete, Qt::NoModifier, &CGeneralPage::OnRemove, true},
+        {Qt::Key_Up, Qt::AltModifier, &CGeneralPage::OnMoveUp, true},
+        {Qt::Key_Down, Qt::AltModifier, &CGeneralPage::OnMoveDown, true},
+    };
+    for (const TreeKey& k : keys) {
+        if (k.enabled && event->key() == k.key && modifiers == k.modifiers) {
+            (this->*k.action)();
             return true;
         }
-        if (modifiers == Qt::ShiftModifier) {
-            OnAddMain();
-            return true;
-        }
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // With nothing selected, Enter is the sheet's: OK.
-        if (modifiers == Qt::NoModifier && Selected() != nullptr) {
-            OnEdit();
-            return true;
-        }
-        return false;
-    case Qt::Key_F2:
-        if (modifiers == Qt::NoModifier) {
-            OnEdit();
-            return true;
-        }
-        break;
-    case Qt::Key_Delete:
-        if (modifiers == Qt::NoModifier) {
-            OnRemove();
-            return true;
-        }
-        break;
-    case Qt::Key_Up:
-        if (modifiers == Qt::AltModifier) {
-            OnMoveUp();
-            return true;
-        }
-        break;
-    case Qt::Key_Down:
-        if (modifiers == Qt::AltModifier) {
-            OnMoveDown();
-            return true;
-        }
-        break;
-    default:
-        break;
     }
     if (event->matches(QKeySequence::Copy)) {
         OnCopy();
