@@ -20,6 +20,11 @@ struct ContrastVerdict {
 };
 ContrastVerdict JudgeContrast(COLORREF clrText, COLORREF clrBackground);
 
+// The pair as the text colour's button describes it to assistive
+// technology, naming the background it is judged against: "Contrast 3.6 to
+// 1 against the sub-menu background: below 4.5 to 1".
+QString ContrastInWords(COLORREF clrText, COLORREF clrBackground, const QString& background);
+
 class CContrastBadge : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "style/spin_button.h"
 
+#include "style/accessibility.h"
 #include "style/data_exchange.h"
 
 #include <QKeyEvent>
@@ -23,6 +24,11 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow)
 }
 
 } // namespace
+
+CSpinEdit::CSpinEdit(QWidget* parent) : QLineEdit(parent)
+{
+    InstallStyleAccessibility();
+}
 
 CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent) : QWidget(parent)
 {
@@ -48,7 +54,11 @@ void CSpinButtonCtrl::SetBuddy(QLineEdit* buddy)
 {
     if (m_pBuddy != nullptr)
         m_pBuddy->removeEventFilter(this);
+    if (auto* edit = qobject_cast<CSpinEdit*>(m_pBuddy); edit != nullptr && edit->m_pSpin == this)
+        edit->m_pSpin = nullptr;
     m_pBuddy = buddy;
+    if (auto* edit = qobject_cast<CSpinEdit*>(buddy))
+        edit->m_pSpin = this;
     if (m_pBuddy != nullptr) {
         m_pBuddy->installEventFilter(this);
         connect(m_pBuddy, &QLineEdit::textChanged, this, &CSpinButtonCtrl::UpdateArrows);

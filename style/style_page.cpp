@@ -1,5 +1,6 @@
 #include "style/style_page.h"
 
+#include "style/accessibility.h"
 #include "style/color_messages.h"
 #include "style/color_picker.h"
 #include "style/contrast.h"
@@ -69,6 +70,7 @@ CStylePage::CStylePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Style"));
+    InstallStyleAccessibility();
     BuildControls();
     connect(m_pFontName, &QComboBox::activated, this, &CStylePage::OnSelChangeFontName);
     connect(m_pFontName, &QComboBox::currentIndexChanged, this, &CStylePage::UpdateFontStandIn);
@@ -260,10 +262,25 @@ COLORREF CStylePage::ShownColor(int controlId) const
 
 void CStylePage::UpdateContrast()
 {
-    m_pContrastMain->SetColors(ShownColor(152), ShownColor(155));
-    m_pContrastSub->SetColors(ShownColor(153), ShownColor(159));
-    m_pContrastSubHover->SetColors(ShownColor(161), ShownColor(160));
-    m_pContrastMainHover->SetColors(ShownColor(kIdTextHover), ShownColor(155));
+    // Each figure, and the description of the text colour's button, which
+    // tells a screen reader what the figure shows.
+    const struct {
+        CContrastBadge* badge;
+        int text;
+        int background;
+        const char* against;
+    } pairs[] = {
+        {m_pContrastMain, 152, 155, "main menu background"},
+        {m_pContrastMainHover, kIdTextHover, 155, "main menu background"},
+        {m_pContrastSub, 153, 159, "sub-menu background"},
+        {m_pContrastSubHover, 161, 160, "sub-menu hover background"},
+    };
+    for (const auto& pair : pairs) {
+        const COLORREF text = ShownColor(pair.text);
+        const COLORREF background = ShownColor(pair.background);
+        pair.badge->SetColors(text, background);
+        Control<CColorPicker>(pair.text)->setAccessibleDescription(ContrastInWords(text, background, QLatin1String(pair.against)));
+    }
 }
 
 void CStylePage::UpdateFontStandIn()
