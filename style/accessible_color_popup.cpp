@@ -1,6 +1,7 @@
 #include "style/accessible_color_popup.h"
 
 #include "style/color_grid.h"
+#include "style/color_picker.h"
 #include "style/color_popup.h"
 #include "style/color_words.h"
 #include "style/named_colors.h"
@@ -121,7 +122,13 @@ QAccessibleInterface* CAccessibleColorItem::childAt(int, int) const
 
 QString CAccessibleColorItem::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || m_pPopup == nullptr)
+    if (m_pPopup == nullptr)
+        return QString();
+    // The hot colour is the one the button's figures show while the popup
+    // is open: what its button's note says holds for this colour.
+    if (t == QAccessible::Description && m_pPopup->HotItem() == m_nItem && m_pPopup->Owner() != nullptr)
+        return m_pPopup->Owner()->DescriptionNote();
+    if (t != QAccessible::Name)
         return QString();
     if (m_nItem == kCustomBox)
         return m_pPopup->CustomText();

@@ -2,7 +2,9 @@
 // named colours in reading order and then "More Colors...". Each item is
 // named as a screen reader says its colour ("Midnight Blue, #191970"); the
 // hot item is the focused and selected one, and the popup sends a focus
-// event for it each time the hot item changes.
+// event for it each time the hot item changes. The hot item's description
+// is its button's note, which on the Style page is the contrast the hot
+// colour gives.
 #pragma once
 
 #include <QAccessibleWidget>

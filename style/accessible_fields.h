@@ -1,7 +1,8 @@
 // The accessible interfaces of the Style page's fields:
 // - a colour button is a button with a popup, named as its label names it;
 //   its value is the colour in words ("White Smoke, #F5F5F5"); its
-//   description is its own (a text colour's contrast), never its tooltip;
+//   description is its own (the colour, and a text colour's contrast),
+//   never its tooltip;
 // - a number field (the edit of a spin pair) is a spin box: the edit's text
 //   and selection, and a value with the spin's range;
 // - a list is a combo box named by its label, its current entry as value,

@@ -43,6 +43,7 @@ CColorPicker::CColorPicker(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, &CColorPicker::OnClicked);
     ApplySizeRule();
     UpdateToolTip();
+    UpdateDescription();
 }
 
 CColorPicker::~CColorPicker() = default;
@@ -95,11 +96,24 @@ void CColorPicker::SetColor(COLORREF clr)
     const bool changed = clr != m_clrColor;
     m_clrColor = clr;
     UpdateToolTip();
+    UpdateDescription();
     repaint();
     if (changed && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, ColorInWords(clr));
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void CColorPicker::SetDescriptionNote(const QString& note)
+{
+    m_strNote = note;
+    UpdateDescription();
+}
+
+void CColorPicker::UpdateDescription()
+{
+    const QString colour = ColorInWords(m_clrColor);
+    setAccessibleDescription(m_strNote.isEmpty() ? colour : QStringLiteral("%1. %2").arg(colour, m_strNote));
 }
 
 void CColorPicker::UpdateToolTip()

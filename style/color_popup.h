@@ -47,6 +47,7 @@ public:
     bool IsDialogOpen() const { return m_bDialogOpen; }
     const ColorGridLayout& Layout() const { return m_layout; }
     QString CustomText() const;
+    CColorPicker* Owner() const { return m_pOwner; }
 
     // The picture of the popup as it paints itself, at a device pixel ratio.
     QImage Render(qreal dpr) const;

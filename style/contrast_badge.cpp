@@ -34,15 +34,15 @@ ContrastVerdict JudgeContrast(COLORREF clrText, COLORREF clrBackground)
     return verdict;
 }
 
-QString ContrastInWords(COLORREF clrText, COLORREF clrBackground, const QString& background)
+QString ContrastInWords(COLORREF clrText, COLORREF clrBackground, const QString& other)
 {
     if (clrText == kNoColor || clrBackground == kNoColor)
-        return QStringLiteral("No contrast against the %1: a colour of the pair is not set").arg(background);
+        return QStringLiteral("No contrast %1: a colour of the pair is not set").arg(other);
     const double ratio = ContrastRatio(clrText, clrBackground);
     const CString formatted = FormatContrastRatio(ratio);
     const QString figure = QString::fromUtf16(formatted.GetString(), formatted.GetLength()).replace(QLatin1Char(':'), QStringLiteral(" to "));
     const char* verdict = ratio >= kContrastAAA ? "at least 7 to 1" : ratio >= kContrastAA ? "at least 4.5 to 1" : "below 4.5 to 1";
-    return QStringLiteral("Contrast %1 against the %2: %3").arg(figure, background, QLatin1String(verdict));
+    return QStringLiteral("Contrast %1 %2: %3").arg(figure, other, QLatin1String(verdict));
 }
 
 CContrastBadge::CContrastBadge(QWidget* parent) : QWidget(parent)

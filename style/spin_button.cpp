@@ -3,6 +3,7 @@
 #include "style/accessibility.h"
 #include "style/data_exchange.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -28,6 +29,14 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow)
 CSpinEdit::CSpinEdit(QWidget* parent) : QLineEdit(parent)
 {
     InstallStyleAccessibility();
+    // The spin box's value is the edit's integer: it changes with the text.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!QAccessible::isActive())
+            return;
+        int value = 0;
+        QAccessibleValueChangeEvent event(this, ParseIntegerText(text, &value) ? QVariant(value) : QVariant());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent) : QWidget(parent)

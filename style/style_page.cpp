@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <map>
 #include <string_view>
 
 namespace {
@@ -262,25 +263,31 @@ COLORREF CStylePage::ShownColor(int controlId) const
 
 void CStylePage::UpdateContrast()
 {
-    // Each figure, and the description of the text colour's button, which
-    // tells a screen reader what the figure shows.
+    // Each figure, and the descriptions of the two colours' buttons, which
+    // tell a screen reader what the figure shows. A background that two
+    // texts stand on tells both.
     const struct {
         CContrastBadge* badge;
         int text;
         int background;
-        const char* against;
+        const char* textName;
+        const char* backgroundName;
     } pairs[] = {
-        {m_pContrastMain, 152, 155, "main menu background"},
-        {m_pContrastMainHover, kIdTextHover, 155, "main menu background"},
-        {m_pContrastSub, 153, 159, "sub-menu background"},
-        {m_pContrastSubHover, 161, 160, "sub-menu hover background"},
+        {m_pContrastMain, 152, 155, "main menu text colour", "main menu background"},
+        {m_pContrastMainHover, kIdTextHover, 155, "main menu hover text colour", "main menu background"},
+        {m_pContrastSub, 153, 159, "sub-menu text colour", "sub-menu background"},
+        {m_pContrastSubHover, 161, 160, "sub-menu hover text colour", "sub-menu hover background"},
     };
+    std::map<int, QStringList> notes;
     for (const auto& pair : pairs) {
         const COLORREF text = ShownColor(pair.text);
         const COLORREF background = ShownColor(pair.background);
         pair.badge->SetColors(text, background);
-        Control<CColorPicker>(pair.text)->setAccessibleDescription(ContrastInWords(text, background, QLatin1String(pair.against)));
+        notes[pair.text].append(ContrastInWords(text, background, QStringLiteral("against the %1").arg(QLatin1String(pair.backgroundName))));
+        notes[pair.background].append(ContrastInWords(text, background, QStringLiteral("with the %1").arg(QLatin1String(pair.textName))));
     }
+    for (const auto& [id, sentences] : notes)
+        Control<CColorPicker>(id)->SetDescriptionNote(sentences.join(QStringLiteral(". ")));
 }
 
 void CStylePage::UpdateFontStandIn()

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -26,6 +27,7 @@ struct AccessibleEvent {
     int child;
     QString name;
     QString description;
+    QVariant value; // of a value change
 };
 
 class AccessibleEvents {
@@ -75,7 +77,9 @@ private:
         AccessibleEvents* self = Current();
         if (self == nullptr)
             return;
-        AccessibleEvent kept{event->type(), event->object(), event->child(), {}, {}};
+        AccessibleEvent kept{event->type(), event->object(), event->child(), {}, {}, {}};
+        if (event->type() == QAccessible::ValueChanged)
+            kept.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         if (QAccessibleInterface* iface = event->accessibleInterface()) {
             kept.name = iface->text(QAccessible::Name);
             kept.description = iface->text(QAccessible::Description);

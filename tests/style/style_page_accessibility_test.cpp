@@ -65,53 +65,58 @@ TEST(StylePageAccessibility, EveryFocusableControlsNameRoleAndValue)
     AccessibleEvents events;
     Page page;
     using R = QAccessible::Role;
-    const QString belowSub = QStringLiteral("Contrast 3.6 to 1 against the sub-menu background: below 4.5 to 1");
     struct Row {
         int id;
         const char* name;
         R role;
-        QString value;
-        QString description = {};
+        const char* value;
+        const char* description = "";
     };
-    const QString pixels = QStringLiteral("In pixels");
+    const char* const pixels = "In pixels";
     const Row rows[] = {
-        {5043, "Font name", R::ComboBox, QStringLiteral("Arial (not installed)")},
-        {156, "Border colour", R::Button, QStringLiteral("Light Gray, #D3D3D3")},
-        {5045, "Main menu text alignment", R::ComboBox, QStringLiteral("left")},
-        {733, "Border width", R::SpinBox, QStringLiteral("1"), pixels},
-        {172, "Breakpoint", R::SpinBox, QStringLiteral("480"),
-         QStringLiteral("Page width in pixels at and below which the bar becomes a column")},
-        {158, "Sub-menu opening event", R::ComboBox, QStringLiteral("onmouseover")},
-        {155, "Main menu background", R::Button, QStringLiteral("White Smoke, #F5F5F5")},
-        {5054, "Main menu hover background", R::Button, QStringLiteral("White Smoke, #F5F5F5")},
-        {152, "Main menu text colour", R::Button, QStringLiteral("#212121"),
-         QStringLiteral("Contrast 14.8 to 1 against the main menu background: at least 7 to 1")},
-        {5055, "Main menu hover text colour", R::Button, QStringLiteral("#212121"),
-         QStringLiteral("Contrast 14.8 to 1 against the main menu background: at least 7 to 1")},
-        {5042, "Main menu font size", R::ComboBox, QStringLiteral("10")},
-        {173, "Icon offset", R::SpinBox, QStringLiteral("4"), pixels},
-        {721, "Main menu padding top", R::SpinBox, QStringLiteral("10"), pixels},
-        {169, "Main menu padding right", R::SpinBox, QStringLiteral("15"), pixels},
-        {5047, "Main menu bold", R::CheckBox, {}},
-        {5048, "Main menu italic", R::CheckBox, {}},
-        {162, "Main menu padding bottom", R::SpinBox, QStringLiteral("10"), pixels},
-        {720, "Main menu padding left", R::SpinBox, QStringLiteral("15"), pixels},
-        {5049, "Main menu underline", R::CheckBox, {}},
-        {159, "Sub-menu background", R::Button, QStringLiteral("#428BCA")},
-        {160, "Sub-menu hover background", R::Button, QStringLiteral("White, #FFFFFF")},
-        {153, "Sub-menu text colour", R::Button, QStringLiteral("White, #FFFFFF"), belowSub},
-        {161, "Sub-menu hover text colour", R::Button, QStringLiteral("#428BCA"),
-         QStringLiteral("Contrast 3.6 to 1 against the sub-menu hover background: below 4.5 to 1")},
-        {5046, "Sub-menu font size", R::ComboBox, QStringLiteral("10")},
-        {5053, "Sub-menu text alignment", R::ComboBox, QStringLiteral("left")},
-        {730, "Sub-menu border radius", R::SpinBox, QStringLiteral("4"), pixels},
-        {722, "Sub-menu padding top", R::SpinBox, QStringLiteral("8"), pixels},
-        {170, "Sub-menu padding right", R::SpinBox, QStringLiteral("15"), pixels},
-        {5050, "Sub-menu bold", R::CheckBox, {}},
-        {5051, "Sub-menu italic", R::CheckBox, {}},
-        {171, "Sub-menu padding bottom", R::SpinBox, QStringLiteral("8"), pixels},
-        {728, "Sub-menu padding left", R::SpinBox, QStringLiteral("15"), pixels},
-        {5052, "Sub-menu underline", R::CheckBox, {}},
+        {5043, "Font name", R::ComboBox, "Arial (not installed)"},
+        {156, "Border colour", R::Button, "Light Gray, #D3D3D3", "Light Gray, #D3D3D3"},
+        {5045, "Main menu text alignment", R::ComboBox, "left"},
+        {733, "Border width", R::SpinBox, "1", pixels},
+        {172, "Breakpoint", R::SpinBox, "480", "Page width in pixels at and below which the bar becomes a column"},
+        {158, "Sub-menu opening event", R::ComboBox, "onmouseover"},
+        // A background tells the contrast of every text that stands on it;
+        // a text the contrast against its background.
+        {155, "Main menu background", R::Button, "White Smoke, #F5F5F5",
+         "White Smoke, #F5F5F5. Contrast 14.8 to 1 with the main menu text colour: at least 7 to 1. "
+         "Contrast 14.8 to 1 with the main menu hover text colour: at least 7 to 1"},
+        {5054, "Main menu hover background", R::Button, "White Smoke, #F5F5F5", "White Smoke, #F5F5F5"},
+        {152, "Main menu text colour", R::Button, "#212121",
+         "#212121. Contrast 14.8 to 1 against the main menu background: at least 7 to 1"},
+        {5055, "Main menu hover text colour", R::Button, "#212121",
+         "#212121. Contrast 14.8 to 1 against the main menu background: at least 7 to 1"},
+        {5042, "Main menu font size", R::ComboBox, "10"},
+        {173, "Icon offset", R::SpinBox, "4", pixels},
+        {721, "Main menu padding top", R::SpinBox, "10", pixels},
+        {169, "Main menu padding right", R::SpinBox, "15", pixels},
+        {5047, "Main menu bold", R::CheckBox, ""},
+        {5048, "Main menu italic", R::CheckBox, ""},
+        {162, "Main menu padding bottom", R::SpinBox, "10", pixels},
+        {720, "Main menu padding left", R::SpinBox, "15", pixels},
+        {5049, "Main menu underline", R::CheckBox, ""},
+        {159, "Sub-menu background", R::Button, "#428BCA",
+         "#428BCA. Contrast 3.6 to 1 with the sub-menu text colour: below 4.5 to 1"},
+        {160, "Sub-menu hover background", R::Button, "White, #FFFFFF",
+         "White, #FFFFFF. Contrast 3.6 to 1 with the sub-menu hover text colour: below 4.5 to 1"},
+        {153, "Sub-menu text colour", R::Button, "White, #FFFFFF",
+         "White, #FFFFFF. Contrast 3.6 to 1 against the sub-menu background: below 4.5 to 1"},
+        {161, "Sub-menu hover text colour", R::Button, "#428BCA",
+         "#428BCA. Contrast 3.6 to 1 against the sub-menu hover background: below 4.5 to 1"},
+        {5046, "Sub-menu font size", R::ComboBox, "10"},
+        {5053, "Sub-menu text alignment", R::ComboBox, "left"},
+        {730, "Sub-menu border radius", R::SpinBox, "4", pixels},
+        {722, "Sub-menu padding top", R::SpinBox, "8", pixels},
+        {170, "Sub-menu padding right", R::SpinBox, "15", pixels},
+        {5050, "Sub-menu bold", R::CheckBox, ""},
+        {5051, "Sub-menu italic", R::CheckBox, ""},
+        {171, "Sub-menu padding bottom", R::SpinBox, "8", pixels},
+        {728, "Sub-menu padding left", R::SpinBox, "15", pixels},
+        {5052, "Sub-menu underline", R::CheckBox, ""},
     };
 
     // The table is the page: every control that takes the focus, no more.
@@ -128,12 +133,12 @@ TEST(StylePageAccessibility, EveryFocusableControlsNameRoleAndValue)
         QAccessibleInterface* accessible = page.Accessible(row.id);
         ASSERT_NE(accessible, nullptr);
         const QString name = accessible->text(QAccessible::Name);
-        EXPECT_EQ(name, QString::fromLatin1(row.name));
+        EXPECT_EQ(name.toStdString(), row.name);
         ++names[name];
         EXPECT_EQ(accessible->role(), row.role);
-        EXPECT_EQ(accessible->text(QAccessible::Value), row.value);
-        if (!row.description.isEmpty() || row.role == R::Button) {
-            EXPECT_EQ(accessible->text(QAccessible::Description), row.description);
+        EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), row.value);
+        if (row.role != R::CheckBox && row.role != R::ComboBox) {
+            EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), row.description);
         }
         EXPECT_TRUE(accessible->state().focusable);
         // The label on the screen stays its labeller.
@@ -195,10 +200,15 @@ TEST(StylePageAccessibility, NumberFieldsAreSpinBoxesWithTheSpinsRange)
     auto* edit = static_cast<QLineEdit*>(page.Control(172));
     QAccessibleInterface* breakpoint = page.Accessible(edit);
     edit->setFocus();
+    events.events.clear();
     QTest::keyClick(edit, Qt::Key_Up);
     EXPECT_EQ(breakpoint->valueInterface()->currentValue(), QVariant(481));
     edit->setText(QStringLiteral("wide"));
     EXPECT_FALSE(breakpoint->valueInterface()->currentValue().isValid());
+    const auto changes = events.Of(QAccessible::ValueChanged, edit);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].value, QVariant(481));
+    EXPECT_FALSE(changes[1].value.isValid());
     EXPECT_EQ(breakpoint->text(QAccessible::Value), QStringLiteral("wide"));
     // Set from assistive technology: the edit shows it, the page takes it.
     breakpoint->valueInterface()->setCurrentValue(600);
@@ -267,7 +277,7 @@ TEST(StylePageAccessibility, ThePopupsItemsAndTheFocusWhileArrowing)
         const auto focus = events.Of(QAccessible::Focus);
         ASSERT_EQ(focus.size(), 1u);
         EXPECT_EQ(focus.front().object, popup);
-        EXPECT_EQ(focus.front().name, QString::fromLatin1(name));
+        EXPECT_EQ(focus.front().name.toStdString(), name);
         QAccessibleInterface* hot = list->focusChild();
         ASSERT_NE(hot, nullptr);
         EXPECT_EQ(list->indexOfChild(hot), focus.front().child);
@@ -275,6 +285,20 @@ TEST(StylePageAccessibility, ThePopupsItemsAndTheFocusWhileArrowing)
         EXPECT_TRUE(hot->state().selected);
     }
     EXPECT_FALSE(list->child(0)->state().focused) << "one item has the focus";
+
+    // The hot colour's contrast with the sub-menu background, as the
+    // button's figure shows it while the popup is open.
+    events.events.clear();
+    QTest::keyClick(popup, Qt::Key_Right);
+    const auto more = events.Of(QAccessible::Focus);
+    ASSERT_EQ(more.size(), 1u);
+    EXPECT_EQ(more.front().name.toStdString(), "More Colors...");
+    events.events.clear();
+    QTest::keyClick(popup, Qt::Key_Right);
+    const auto black = events.Of(QAccessible::Focus);
+    ASSERT_EQ(black.size(), 1u);
+    EXPECT_EQ(black.front().name.toStdString(), "Black, #000000");
+    EXPECT_EQ(black.front().description.toStdString(), "Contrast 5.8 to 1 against the sub-menu background: at least 4.5 to 1");
 
     // Escape leaves the colour as it was, and the focus is the button's again.
     events.events.clear();
@@ -284,7 +308,7 @@ TEST(StylePageAccessibility, ThePopupsItemsAndTheFocusWhileArrowing)
     const auto back = events.Of(QAccessible::Focus);
     ASSERT_FALSE(back.empty());
     EXPECT_EQ(back.back().object, picker);
-    EXPECT_EQ(back.back().name, QStringLiteral("Sub-menu text colour"));
+    EXPECT_EQ(back.back().name.toStdString(), "Sub-menu text colour");
     EXPECT_TRUE(events.Of(QAccessible::ValueChanged, picker).empty());
 
     // Enter takes the highlighted colour: the button's value says it.
@@ -299,46 +323,48 @@ TEST(StylePageAccessibility, ThePopupsItemsAndTheFocusWhileArrowing)
     EXPECT_EQ(QApplication::focusWidget(), picker);
 }
 
-// The contrast of a pair is told on its text colour's button, and follows
+// The contrast of a pair is told on both its colours' buttons, and follows
 // either colour of the pair.
-TEST(StylePageAccessibility, TheTextButtonsDescriptionFollowsItsPair)
+TEST(StylePageAccessibility, TheButtonsDescriptionsFollowTheirPair)
 {
     AccessibleEvents events;
     Page page;
     QWidget* text = page.Control(153);
-    QAccessibleInterface* accessible = Page::Accessible(text);
-    EXPECT_EQ(accessible->text(QAccessible::Description),
-              QStringLiteral("Contrast 3.6 to 1 against the sub-menu background: below 4.5 to 1"));
+    QWidget* background = page.Control(159);
 
     struct Step {
         int picker;
         std::vector<Qt::Key> keys; // in the popup, before Enter
-        const char* description;
+        const char* text;          // the text button's description after Enter
+        const char* background;    // the background button's
     };
     const Step steps[] = {
-        // The text becomes Black: 5.8 to 1 on the blue.
-        {153, {Qt::Key_Right, Qt::Key_Right}, "Contrast 5.8 to 1 against the sub-menu background: at least 4.5 to 1"},
-        // The background becomes White Smoke, cell 112: black on it.
+        // The text becomes Black, on the blue.
+        {153, {Qt::Key_Right, Qt::Key_Right},
+         "Black, #000000. Contrast 5.8 to 1 against the sub-menu background: at least 4.5 to 1",
+         "#428BCA. Contrast 5.8 to 1 with the sub-menu text colour: at least 4.5 to 1"},
+        // The background becomes White Smoke, cell 112, under the black.
         {159, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
                Qt::Key_Down, Qt::Key_Down},
-         "Contrast 19.3 to 1 against the sub-menu background: at least 7 to 1"},
+         "Black, #000000. Contrast 19.3 to 1 against the sub-menu background: at least 7 to 1",
+         "White Smoke, #F5F5F5. Contrast 19.3 to 1 with the sub-menu text colour: at least 7 to 1"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.description);
+        SCOPED_TRACE(step.text);
         CColorPopup* popup = page.OpenPopup(step.picker);
         ASSERT_NE(popup, nullptr);
         for (Qt::Key key : step.keys)
             QTest::keyClick(popup, key);
         events.events.clear();
         QTest::keyClick(popup, Qt::Key_Return);
-        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromLatin1(step.description));
-        const auto changed = events.Of(QAccessible::DescriptionChanged, text);
-        ASSERT_FALSE(changed.empty());
-        EXPECT_EQ(changed.back().description, QString::fromLatin1(step.description));
+        for (const auto& [button, expected] : {std::pair{text, step.text}, std::pair{background, step.background}}) {
+            EXPECT_EQ(Page::Accessible(button)->text(QAccessible::Description).toStdString(), expected);
+            const auto changed = events.Of(QAccessible::DescriptionChanged, button);
+            ASSERT_FALSE(changed.empty()) << button->objectName().toStdString();
+            EXPECT_EQ(changed.back().description.toStdString(), expected);
+        }
     }
     // The other pairs are left as they were.
-    EXPECT_EQ(page.Accessible(161)->text(QAccessible::Description),
-              QStringLiteral("Contrast 3.6 to 1 against the sub-menu hover background: below 4.5 to 1"));
-    // Background buttons tell no contrast of their own.
-    EXPECT_EQ(page.Accessible(159)->text(QAccessible::Description), QString());
+    EXPECT_EQ(page.Accessible(161)->text(QAccessible::Description).toStdString(),
+              "#428BCA. Contrast 3.6 to 1 against the sub-menu hover background: below 4.5 to 1");
 }
