@@ -113,7 +113,10 @@ void CColorPicker::SetDescriptionNote(const QString& note)
 void CColorPicker::UpdateDescription()
 {
     const QString colour = ColorInWords(m_clrColor);
-    setAccessibleDescription(m_strNote.isEmpty() ? colour : QStringLiteral("%1. %2").arg(colour, m_strNote));
+    const QString description = m_strNote.isEmpty() ? colour : QStringLiteral("%1. %2").arg(colour, m_strNote);
+    // Qt announces every description set, changed or not.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void CColorPicker::UpdateToolTip()

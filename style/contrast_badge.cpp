@@ -80,7 +80,8 @@ void CContrastBadge::SetColors(COLORREF clrText, COLORREF clrBackground)
     setToolTip(verdict.detail);
     m_pRatio->setToolTip(verdict.detail);
     m_pWarning->setToolTip(verdict.detail);
-    setAccessibleDescription(verdict.detail);
+    if (verdict.detail != accessibleDescription())
+        setAccessibleDescription(verdict.detail);
 }
 
 QString CContrastBadge::Text() const

@@ -351,11 +351,11 @@ TEST(StylePageAccessibility, TheButtonsDescriptionsFollowTheirPair)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
+        events.events.clear();
         CColorPopup* popup = page.OpenPopup(step.picker);
         ASSERT_NE(popup, nullptr);
         for (Qt::Key key : step.keys)
             QTest::keyClick(popup, key);
-        events.events.clear();
         QTest::keyClick(popup, Qt::Key_Return);
         for (const auto& [button, expected] : {std::pair{text, step.text}, std::pair{background, step.background}}) {
             EXPECT_EQ(Page::Accessible(button)->text(QAccessible::Description).toStdString(), expected);
@@ -364,7 +364,9 @@ TEST(StylePageAccessibility, TheButtonsDescriptionsFollowTheirPair)
             EXPECT_EQ(changed.back().description.toStdString(), expected);
         }
     }
-    // The other pairs are left as they were.
+    // The other pairs are left as they were, and nothing is announced of them.
     EXPECT_EQ(page.Accessible(161)->text(QAccessible::Description).toStdString(),
               "#428BCA. Contrast 3.6 to 1 against the sub-menu hover background: below 4.5 to 1");
+    EXPECT_TRUE(events.Of(QAccessible::DescriptionChanged, page.Control(161)).empty());
+    EXPECT_TRUE(events.Of(QAccessible::DescriptionChanged, page.Control(155)).empty());
 }
