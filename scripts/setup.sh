@@ -36,6 +36,7 @@ case "${1:-}" in
     tests=true
     packages+=(
       libgtest-dev
+      qt6-base-private-dev # switches Qt's accessibility on in the screen-reader tests
       clang-16           # the sanitizer and fuzzing build
       libclang-rt-16-dev
       llvm-16            # its symbolizer names the frames of sanitizer reports

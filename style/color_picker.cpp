@@ -1,12 +1,15 @@
 #include "style/color_picker.h"
 
+#include "style/accessibility.h"
 #include "style/color_messages.h"
 #include "style/color_popup.h"
+#include "style/color_words.h"
 #include "style/contrast.h"
 #include "style/data_exchange.h"
 #include "style/device_pixels.h"
 #include "style/named_colors.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -36,9 +39,11 @@ PickerSize PickerSizeRule(int cxEdge, int cyEdge, int cxThumb, int cyThumb)
 CColorPicker::CColorPicker(QWidget* parent)
     : QPushButton(parent), m_strCustomText(u"More Colors..."), m_clrColor(ToColorRef(palette().color(QPalette::Button)))
 {
+    InstallStyleAccessibility();
     connect(this, &QAbstractButton::clicked, this, &CColorPicker::OnClicked);
     ApplySizeRule();
     UpdateToolTip();
+    UpdateDescription();
 }
 
 CColorPicker::~CColorPicker() = default;
@@ -88,22 +93,40 @@ void CColorPicker::changeEvent(QEvent* event)
 
 void CColorPicker::SetColor(COLORREF clr)
 {
+    const bool changed = clr != m_clrColor;
     m_clrColor = clr;
     UpdateToolTip();
+    UpdateDescription();
     repaint();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, ColorInWords(clr));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CColorPicker::SetDescriptionNote(const QString& note)
+{
+    m_strNote = note;
+    UpdateDescription();
+}
+
+void CColorPicker::UpdateDescription()
+{
+    const QString colour = ColorInWords(m_clrColor);
+    const QString description = m_strNote.isEmpty() ? colour : QStringLiteral("%1. %2").arg(colour, m_strNote);
+    // Qt announces every description set, changed or not.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void CColorPicker::UpdateToolTip()
 {
     // The value as the published style sheet writes it, and its name.
-    QString tip;
     if (m_clrColor == kNoColor) {
-        tip = QStringLiteral("No colour");
-        setToolTip(tip);
-        setAccessibleDescription(tip);
+        setToolTip(QStringLiteral("No colour"));
         return;
     }
-    tip = QStringLiteral("#%1%2%3")
+    QString tip = QStringLiteral("#%1%2%3")
                       .arg(GetRValue(m_clrColor), 2, 16, QLatin1Char('0'))
                       .arg(GetGValue(m_clrColor), 2, 16, QLatin1Char('0'))
                       .arg(GetBValue(m_clrColor), 2, 16, QLatin1Char('0'))
@@ -112,7 +135,6 @@ void CColorPicker::UpdateToolTip()
     if (named >= 0)
         tip += QStringLiteral(" (%1)").arg(QString::fromUtf16(kNamedColors[named].name));
     setToolTip(tip);
-    setAccessibleDescription(tip);
 }
 
 void CColorPicker::keyPressEvent(QKeyEvent* event)

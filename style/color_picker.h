@@ -70,6 +70,14 @@ public:
     // Their united rectangle on the screen; empty when none is shown.
     QRect KeepVisibleRect() const;
 
+    // A sentence that the button's accessible description adds after its
+    // colour in words, such as the contrast of a text colour on its
+    // background. The description carries the colour as well as the
+    // accessible value does: Qt's bridge to the desktop's assistive
+    // technology passes no value for a button.
+    void SetDescriptionNote(const QString& note);
+    QString DescriptionNote() const { return m_strNote; }
+
     // The caption of the popup's custom-colour box.
     CString m_strCustomText;
 
@@ -89,6 +97,7 @@ private:
     void OnClicked();
     void ApplySizeRule();
     void UpdateToolTip();
+    void UpdateDescription();
     void NotifyParent(UINT message, COLORREF clr);
     void DrawArrow(QImage& image, qreal dpr, bool pressed) const;
 
@@ -96,6 +105,7 @@ private:
     BOOL m_bActive = FALSE;
     COLORREF m_clrColor;
     QList<QPointer<QWidget>> m_keepVisible;
+    QString m_strNote;
 };
 
 // The data exchange of a colour with the picker whose id is nIDC: when

@@ -1,11 +1,14 @@
 #include "style/color_popup.h"
 
+#include "style/accessibility.h"
+#include "style/accessible_color_popup.h"
 #include "style/color_messages.h"
 #include "style/color_picker.h"
 #include "style/contrast.h"
 #include "style/device_pixels.h"
 #include "style/named_colors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QHelpEvent>
@@ -49,13 +52,17 @@ CColorPopup::CColorPopup(QPoint position, COLORREF clrStart, CColorPicker* pOwne
       m_clrCurrent(clrStart),
       m_pOwner(pOwner)
 {
+    InstallStyleAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    const QString owner = pOwner != nullptr ? pOwner->accessibleName() : QString();
+    setAccessibleName(owner.isEmpty() ? QStringLiteral("Colours") : QStringLiteral("Colours for %1").arg(owner));
     setMouseTracking(true);
     if (pOwner != nullptr)
         connect(this, &CColorPopup::PopupMessage, pOwner, &CColorPicker::OnPopupMessage);
 
     const int margin = pOwner != nullptr ? pOwner->EdgeSize() : std::max(1, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    const QSize text = fontMetrics().size(Qt::TextSingleLine, QString::fromUtf16(m_strCustomText.GetString(), m_strCustomText.GetLength()));
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, CustomText());
     m_layout = LayoutColorGrid(margin, text);
     const QScreen* screen = ScreenFor(pOwner, position);
     const QRect screenRect = screen != nullptr ? screen->geometry() : QRect(position, m_layout.window);
@@ -69,10 +76,18 @@ CColorPopup::CColorPopup(QPoint position, COLORREF clrStart, CColorPicker* pOwne
     m_nChosenItem = named >= 0 ? named : kCustomBox;
 
     QCoreApplication::instance()->installEventFilter(this);
+    // The popup takes the focus as it opens; the focus goes back to the
+    // button when it closes.
+    setFocus(Qt::PopupFocusReason);
     show();
 }
 
 CColorPopup::~CColorPopup() = default;
+
+QString CColorPopup::CustomText() const
+{
+    return QString::fromUtf16(m_strCustomText.GetString(), m_strCustomText.GetLength());
+}
 
 QImage CColorPopup::Render(qreal dpr) const
 {
@@ -128,7 +143,7 @@ void CColorPopup::DrawItem(QPainter& painter, qreal dpr, int item) const
     painter.scale(dpr, dpr);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf16(m_strCustomText.GetString(), m_strCustomText.GetLength()));
+    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, CustomText());
     painter.restore();
 }
 
@@ -180,6 +195,12 @@ void CColorPopup::ChangeHotItem(int item)
     } else if (item >= 0) {
         m_clrCurrent = kNamedColors[item].clr;
         emit PopupMessage(PKM_CHANGED, m_clrCurrent);
+    }
+
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(PopupChildIndex(item));
+        QAccessible::updateAccessibility(&focus);
     }
 }
 

@@ -15,6 +15,11 @@
 // arrives while that dialog is open (the application deactivated) sends
 // its message at once; the dialog's own result follows when it closes,
 // and only that end closes the popup.
+//
+// While it is open the popup holds the keyboard focus, and for assistive
+// technology it is a list of its items (accessible_color_popup.h) whose
+// hot item has the focus: each change of the hot item sends a focus event
+// naming its colour. When it goes the focus returns to the button.
 #pragma once
 
 #include "platform/cstring.h"
@@ -41,6 +46,8 @@ public:
     int ChosenItem() const { return m_nChosenItem; }
     bool IsDialogOpen() const { return m_bDialogOpen; }
     const ColorGridLayout& Layout() const { return m_layout; }
+    QString CustomText() const;
+    CColorPicker* Owner() const { return m_pOwner; }
 
     // The picture of the popup as it paints itself, at a device pixel ratio.
     QImage Render(qreal dpr) const;

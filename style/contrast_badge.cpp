@@ -34,6 +34,17 @@ ContrastVerdict JudgeContrast(COLORREF clrText, COLORREF clrBackground)
     return verdict;
 }
 
+QString ContrastInWords(COLORREF clrText, COLORREF clrBackground, const QString& other)
+{
+    if (clrText == kNoColor || clrBackground == kNoColor)
+        return QStringLiteral("No contrast %1: a colour of the pair is not set").arg(other);
+    const double ratio = ContrastRatio(clrText, clrBackground);
+    const CString formatted = FormatContrastRatio(ratio);
+    const QString figure = QString::fromUtf16(formatted.GetString(), formatted.GetLength()).replace(QLatin1Char(':'), QStringLiteral(" to "));
+    const char* verdict = ratio >= kContrastAAA ? "at least 7 to 1" : ratio >= kContrastAA ? "at least 4.5 to 1" : "below 4.5 to 1";
+    return QStringLiteral("Contrast %1 %2: %3").arg(figure, other, QLatin1String(verdict));
+}
+
 CContrastBadge::CContrastBadge(QWidget* parent) : QWidget(parent)
 {
     m_pRatio = new QLabel(this);
@@ -43,6 +54,7 @@ CContrastBadge::CContrastBadge(QWidget* parent) : QWidget(parent)
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     m_pWarning->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(side, side));
     m_pWarning->setFixedSize(side, side);
+    m_pWarning->setAccessibleName(QStringLiteral("Warning: contrast below 4.5 to 1"));
     // The badge keeps its size whatever it shows, so that the page's
     // columns do not move when a colour changes.
     m_pRatio->setMinimumWidth(m_pRatio->fontMetrics().horizontalAdvance(QStringLiteral("21.0:1")));
@@ -68,7 +80,8 @@ void CContrastBadge::SetColors(COLORREF clrText, COLORREF clrBackground)
     setToolTip(verdict.detail);
     m_pRatio->setToolTip(verdict.detail);
     m_pWarning->setToolTip(verdict.detail);
-    setAccessibleDescription(verdict.detail);
+    if (verdict.detail != accessibleDescription())
+        setAccessibleDescription(verdict.detail);
 }
 
 QString CContrastBadge::Text() const

@@ -20,6 +20,12 @@ struct ContrastVerdict {
 };
 ContrastVerdict JudgeContrast(COLORREF clrText, COLORREF clrBackground);
 
+// The pair as its colours' buttons describe it to assistive technology,
+// naming the other colour of the pair: "Contrast 3.6 to 1 against the
+// sub-menu background: below 4.5 to 1", with `other` "against the sub-menu
+// background".
+QString ContrastInWords(COLORREF clrText, COLORREF clrBackground, const QString& other);
+
 class CContrastBadge : public QWidget {
     Q_OBJECT
 public:

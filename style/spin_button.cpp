@@ -1,7 +1,9 @@
 #include "style/spin_button.h"
 
+#include "style/accessibility.h"
 #include "style/data_exchange.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -23,6 +25,19 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow)
 }
 
 } // namespace
+
+CSpinEdit::CSpinEdit(QWidget* parent) : QLineEdit(parent)
+{
+    InstallStyleAccessibility();
+    // The spin box's value is the edit's integer: it changes with the text.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!QAccessible::isActive())
+            return;
+        int value = 0;
+        QAccessibleValueChangeEvent event(this, ParseIntegerText(text, &value) ? QVariant(value) : QVariant());
+        QAccessible::updateAccessibility(&event);
+    });
+}
 
 CSpinButtonCtrl::CSpinButtonCtrl(QWidget* parent) : QWidget(parent)
 {
@@ -48,7 +63,11 @@ void CSpinButtonCtrl::SetBuddy(QLineEdit* buddy)
 {
     if (m_pBuddy != nullptr)
         m_pBuddy->removeEventFilter(this);
+    if (auto* edit = qobject_cast<CSpinEdit*>(m_pBuddy); edit != nullptr && edit->m_pSpin == this)
+        edit->m_pSpin = nullptr;
     m_pBuddy = buddy;
+    if (auto* edit = qobject_cast<CSpinEdit*>(buddy))
+        edit->m_pSpin = this;
     if (m_pBuddy != nullptr) {
         m_pBuddy->installEventFilter(this);
         connect(m_pBuddy, &QLineEdit::textChanged, this, &CSpinButtonCtrl::UpdateArrows);

@@ -6,12 +6,30 @@
 // and writes the number back as plain decimal digits. A number outside the
 // range steps toward the range to its nearer end; text that is no number
 // steps to the lower end.
+//
+// CSpinEdit is the edit such a pair is made with: for assistive technology
+// the edit and its arrows are one spin box, named as the edit is, with the
+// spin's range and the edit's integer as its value.
 #pragma once
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
+class CSpinButtonCtrl;
+
+class CSpinEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CSpinEdit(QWidget* parent = nullptr);
+    // The spin whose buddy this edit is, or none.
+    CSpinButtonCtrl* Spin() const { return m_pSpin; }
+
+private:
+    friend class CSpinButtonCtrl;
+    QPointer<CSpinButtonCtrl> m_pSpin;
+};
 
 class CSpinButtonCtrl : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "style/style_page.h"
 
+#include "style/accessibility.h"
 #include "style/color_messages.h"
 #include "style/color_picker.h"
 #include "style/contrast.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <map>
 #include <string_view>
 
 namespace {
@@ -69,6 +71,7 @@ CStylePage::CStylePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Style"));
+    InstallStyleAccessibility();
     BuildControls();
     connect(m_pFontName, &QComboBox::activated, this, &CStylePage::OnSelChangeFontName);
     connect(m_pFontName, &QComboBox::currentIndexChanged, this, &CStylePage::UpdateFontStandIn);
@@ -260,10 +263,31 @@ COLORREF CStylePage::ShownColor(int controlId) const
 
 void CStylePage::UpdateContrast()
 {
-    m_pContrastMain->SetColors(ShownColor(152), ShownColor(155));
-    m_pContrastSub->SetColors(ShownColor(153), ShownColor(159));
-    m_pContrastSubHover->SetColors(ShownColor(161), ShownColor(160));
-    m_pContrastMainHover->SetColors(ShownColor(kIdTextHover), ShownColor(155));
+    // Each figure, and the descriptions of the two colours' buttons, which
+    // tell a screen reader what the figure shows. A background that two
+    // texts stand on tells both.
+    const struct {
+        CContrastBadge* badge;
+        int text;
+        int background;
+        const char* textName;
+        const char* backgroundName;
+    } pairs[] = {
+        {m_pContrastMain, 152, 155, "main menu text colour", "main menu background"},
+        {m_pContrastMainHover, kIdTextHover, 155, "main menu hover text colour", "main menu background"},
+        {m_pContrastSub, 153, 159, "sub-menu text colour", "sub-menu background"},
+        {m_pContrastSubHover, 161, 160, "sub-menu hover text colour", "sub-menu hover background"},
+    };
+    std::map<int, QStringList> notes;
+    for (const auto& pair : pairs) {
+        const COLORREF text = ShownColor(pair.text);
+        const COLORREF background = ShownColor(pair.background);
+        pair.badge->SetColors(text, background);
+        notes[pair.text].append(ContrastInWords(text, background, QStringLiteral("against the %1").arg(QLatin1String(pair.backgroundName))));
+        notes[pair.background].append(ContrastInWords(text, background, QStringLiteral("with the %1").arg(QLatin1String(pair.textName))));
+    }
+    for (const auto& [id, sentences] : notes)
+        Control<CColorPicker>(id)->SetDescriptionNote(sentences.join(QStringLiteral(". ")));
 }
 
 void CStylePage::UpdateFontStandIn()

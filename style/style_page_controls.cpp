@@ -4,6 +4,10 @@
 // beside them, and a right column. Widths follow the template's dialog
 // units in the page's font. The main menu's group also holds the bar's
 // hover colours, in the places the sub-menu's group gives its own.
+//
+// The labels on the page are short and repeat from group to group; each
+// control's accessible name says what it sets and is the page's only one
+// ("Sub-menu padding right"), and a number field names its unit.
 #include "style/style_page.h"
 
 #include "style/color_picker.h"
@@ -55,17 +59,28 @@ QString WithoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
+// A label's words as a name: without its mnemonic and its colon.
+QString NameOfLabel(const QString& text)
+{
+    QString name = WithoutMnemonic(text);
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
 // Builds the groups' controls and keeps the order they were made in.
 class Builder {
 public:
     explicit Builder(const DialogUnits& du) : m_du(du) {}
 
-    QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy)
+    // A label for `buddy`, which takes `name` as its accessible name, or
+    // the label's text where the label says it all.
+    QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy, const QString& name = QString())
     {
         auto* label = new QLabel(text, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setBuddy(buddy);
-        buddy->setAccessibleName(WithoutMnemonic(text));
+        buddy->setAccessibleName(name.isEmpty() ? NameOfLabel(text) : name);
         return label;
     }
 
@@ -94,15 +109,18 @@ public:
     }
 
     // An edit with its spin at its right; the edit is the label's buddy.
-    QLineEdit* SpinEdit(QWidget* parent, int nEditID, int nSpinID, QWidget** box)
+    // They sit in a layout of their own, not in a widget, so that the edit
+    // is its label's sibling, which is where Qt's accessibility looks for
+    // the label.
+    QLineEdit* SpinEdit(QWidget* parent, int nEditID, int nSpinID, QLayout** box, const QString& unit = QStringLiteral("In pixels"))
     {
-        auto* holder = new QWidget(parent);
-        auto* layout = new QHBoxLayout(holder);
+        auto* layout = new QHBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        auto* edit = new QLineEdit(holder);
+        auto* edit = new CSpinEdit(parent);
         edit->setObjectName(Id(nEditID));
-        auto* spin = new CSpinButtonCtrl(holder);
+        edit->setAccessibleDescription(unit);
+        auto* spin = new CSpinButtonCtrl(parent);
         spin->setObjectName(Id(nSpinID));
         spin->SetBuddy(edit);
         edit->setFixedWidth(std::max(m_du.X(40) - spin->sizeHint().width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("99999"))));
@@ -110,14 +128,15 @@ public:
         layout->addWidget(spin);
         layout->addStretch(1);
         Order(edit);
-        *box = holder;
+        *box = layout;
         return edit;
     }
 
-    QCheckBox* Check(QWidget* parent, int nID, const QString& text)
+    QCheckBox* Check(QWidget* parent, int nID, const QString& text, const QString& name)
     {
         auto* check = new QCheckBox(text, parent);
         check->setObjectName(Id(nID));
+        check->setAccessibleName(name);
         Order(check);
         return check;
     }
@@ -197,6 +216,7 @@ struct ColourRows {
     struct Button {
         int id;
         const char* label;
+        const char* name;
     };
     Button background, hoverBackground, text, hoverText;
     const char* contrast;
@@ -217,7 +237,7 @@ ColourControls AddColourRows(Builder& b, QGroupBox* group, QGridLayout* grid, co
 {
     auto picker = [&](const ColourRows::Button& button, const char* text, int row, int labelColumn) {
         CColorPicker* control = b.Picker(group, button.id, QString::fromLatin1(text), 90);
-        QLabel* label = b.Label(group, QString::fromLatin1(button.label), control);
+        QLabel* label = b.Label(group, QString::fromLatin1(button.label), control, QString::fromLatin1(button.name));
         grid->addWidget(label, row, labelColumn);
         if (labelColumn == kLabel)
             grid->addWidget(control, row, kControl, 1, kWide);
@@ -225,9 +245,10 @@ ColourControls AddColourRows(Builder& b, QGroupBox* group, QGridLayout* grid, co
             grid->addWidget(control, row, kRightControl);
         return std::pair{control, label};
     };
-    auto badge = [&](const char* name, int column) {
+    auto badge = [&](const char* name, const ColourRows::Button& text, int column) {
         auto* figure = new CContrastBadge(group);
         figure->setObjectName(QString::fromLatin1(name));
+        figure->setAccessibleName(QStringLiteral("%1 contrast").arg(QString::fromLatin1(text.name)));
         grid->addWidget(figure, 1, column);
         return figure;
     };
@@ -235,44 +256,51 @@ ColourControls AddColourRows(Builder& b, QGroupBox* group, QGridLayout* grid, co
     controls.background = picker(rows.background, "Background", 0, kLabel).first;
     std::tie(controls.hoverBackground, controls.hoverBackgroundLabel) = picker(rows.hoverBackground, "Background", 0, kRightLabel);
     controls.text = picker(rows.text, "Text", 1, kLabel).first;
-    controls.contrast = badge(rows.contrast, kContrast);
+    controls.contrast = badge(rows.contrast, rows.text, kContrast);
     controls.hoverText = picker(rows.hoverText, "Text", 1, kRightLabel).first;
-    controls.hoverContrast = badge(rows.hoverContrast, kRightContrast);
+    controls.hoverContrast = badge(rows.hoverContrast, rows.hoverText, kRightContrast);
     return controls;
 }
 
 
 // The two rows of paddings that both menus' groups end with: top and right,
 // then bottom and left, each an edit with its spin, and the font style's
-// check boxes at their right.
+// check boxes at their right. The controls' accessible names begin with
+// the menu's name.
 struct PaddingRows {
     struct Edit {
         int id;
         int spin;
         const char* label;
     };
+    const char* menu;
     Edit top, right, bottom, left;
     int bold, italic, underline;
 };
 
 void AddPaddingRows(Builder& b, QGroupBox* group, QGridLayout* grid, int firstRow, const PaddingRows& rows)
 {
-    auto edit = [&](const PaddingRows::Edit& e, int row, int labelColumn, int column) {
-        QWidget* box = nullptr;
+    const QString menu = QString::fromLatin1(rows.menu);
+    auto edit = [&](const PaddingRows::Edit& e, const char* side, int row, int labelColumn, int column) {
+        QLayout* box = nullptr;
         QLineEdit* control = b.SpinEdit(group, e.id, e.spin, &box);
-        grid->addWidget(b.Label(group, QString::fromLatin1(e.label), control), row, labelColumn);
-        grid->addWidget(box, row, column);
+        grid->addWidget(b.Label(group, QString::fromLatin1(e.label), control, QStringLiteral("%1 padding %2").arg(menu, QLatin1String(side))),
+                        row, labelColumn);
+        grid->addLayout(box, row, column);
     };
-    edit(rows.top, firstRow, kLabel, kControl);
-    edit(rows.right, firstRow, kLabel2, kControl2);
+    auto check = [&](int id, const char* text) {
+        return b.Check(group, id, QString::fromLatin1(text), QStringLiteral("%1 %2").arg(menu, QString::fromLatin1(text).toLower()));
+    };
+    edit(rows.top, "top", firstRow, kLabel, kControl);
+    edit(rows.right, "right", firstRow, kLabel2, kControl2);
     auto* checks = new QHBoxLayout;
-    checks->addWidget(b.Check(group, rows.bold, QStringLiteral("Bold")));
-    checks->addWidget(b.Check(group, rows.italic, QStringLiteral("Italic")));
+    checks->addWidget(check(rows.bold, "Bold"));
+    checks->addWidget(check(rows.italic, "Italic"));
     checks->addStretch(1);
     grid->addLayout(checks, firstRow, kRightControl);
-    edit(rows.bottom, firstRow + 1, kLabel, kControl);
-    edit(rows.left, firstRow + 1, kLabel2, kControl2);
-    grid->addWidget(b.Check(group, rows.underline, QStringLiteral("Underline")), firstRow + 1, kRightControl);
+    edit(rows.bottom, "bottom", firstRow + 1, kLabel, kControl);
+    edit(rows.left, "left", firstRow + 1, kLabel2, kControl2);
+    grid->addWidget(check(rows.underline, "Underline"), firstRow + 1, kRightControl);
 }
 
 } // namespace
@@ -288,7 +316,7 @@ void CStylePage::BuildControls()
     QGridLayout* g = GroupGrid(general);
     QGridLayout* m = GroupGrid(main);
     QGridLayout* s = GroupGrid(sub);
-    QWidget* box = nullptr;
+    QLayout* box = nullptr;
 
     // The controls are made row by row, left to right, group by group: the
     // order of creation is the tab order, so Tab follows the eye.
@@ -315,28 +343,32 @@ void CStylePage::BuildControls()
     g->addWidget(m_pFontStandIn, 0, kContrast, 1, kColumns - kContrast);
 
     CColorPicker* border = b.Picker(general, 156, QStringLiteral("Border"), 90);
-    g->addWidget(b.Label(general, QStringLiteral("B&order:"), border), 1, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("B&order:"), border, QStringLiteral("Border colour")), 1, kLabel);
     g->addWidget(border, 1, kControl, 1, kWide);
     QComboBox* textAlign = b.List(general, 5045, 90);
-    g->addWidget(b.Label(general, QStringLiteral("&Text alignment:"), textAlign), 1, kRightLabel);
+    g->addWidget(b.Label(general, QStringLiteral("&Text alignment:"), textAlign, QStringLiteral("Main menu text alignment")), 1, kRightLabel);
     g->addWidget(textAlign, 1, kRightControl);
 
     QLineEdit* borderWidth = b.SpinEdit(general, 733, 734, &box);
     g->addWidget(b.Label(general, QStringLiteral("Border &width:"), borderWidth), 2, kLabel);
-    g->addWidget(box, 2, kControl, 1, kWide);
-    QLineEdit* breakpoint = b.SpinEdit(general, 172, 732, &box);
+    g->addLayout(box, 2, kControl, 1, kWide);
+    QLineEdit* breakpoint = b.SpinEdit(general, 172, 732, &box,
+                                       QStringLiteral("Page width in pixels at and below which the bar becomes a column"));
     g->addWidget(b.Label(general, QStringLiteral("Brea&kpoint:"), breakpoint), 2, kRightLabel);
-    g->addWidget(box, 2, kRightControl);
+    g->addLayout(box, 2, kRightControl);
 
     QComboBox* event = b.List(general, 158, 85);
-    g->addWidget(b.Label(general, QStringLiteral("Eve&nt:"), event), 3, kLabel);
+    g->addWidget(b.Label(general, QStringLiteral("Eve&nt:"), event, QStringLiteral("Sub-menu opening event")), 3, kLabel);
     g->addWidget(event, 3, kControl, 1, kWide);
 
     // Main menu: the colours and their hover colours with the texts'
     // contrasts, font size and icon offset, paddings beside the font style.
     const ColourControls mainColours = AddColourRows(
         b, main, m,
-        {{155, "&Background:"}, {kIdBackgroundHover, "Hover ba&ckground:"}, {152, "Te&xt:"}, {kIdTextHover, "Ho&ver text:"},
+        {{155, "&Background:", "Main menu background"},
+         {kIdBackgroundHover, "Hover ba&ckground:", "Main menu hover background"},
+         {152, "Te&xt:", "Main menu text colour"},
+         {kIdTextHover, "Ho&ver text:", "Main menu hover text colour"},
          "contrastMain", "contrastMainHover"});
     mainColours.hoverBackgroundLabel->setToolTip(
         QStringLiteral("Kept with the menu; the published page shows a hovered main item on the bar's background."));
@@ -344,39 +376,44 @@ void CStylePage::BuildControls()
     m_pContrastMainHover = mainColours.hoverContrast;
 
     m_pFontSize = b.List(main, 5042, 40);
-    m->addWidget(b.Label(main, QStringLiteral("Font &size:"), m_pFontSize), 2, kLabel);
+    m->addWidget(b.Label(main, QStringLiteral("Font &size:"), m_pFontSize, QStringLiteral("Main menu font size")), 2, kLabel);
     m->addWidget(m_pFontSize, 2, kControl, Qt::AlignLeft);
     QLineEdit* iconOffset = b.SpinEdit(main, 173, 735, &box);
     m->addWidget(b.Label(main, QStringLiteral("&Icon offset:"), iconOffset), 2, kRightLabel);
-    m->addWidget(box, 2, kRightControl);
+    m->addLayout(box, 2, kRightControl);
 
     AddPaddingRows(b, main, m, 3,
-                   {{721, 718, "&Padding top:"}, {169, 723, "Ri&ght:"}, {162, 724, "Pa&dding bottom:"}, {720, 719, "&Left:"},
+                   {"Main menu", {721, 718, "&Padding top:"}, {169, 723, "Ri&ght:"}, {162, 724, "Pa&dding bottom:"}, {720, 719, "&Left:"},
                     5047, 5048, 5049});
 
     // Sub menu: colours and hover colours with their contrasts, font size
     // and alignment, border radius, paddings beside the font style.
     const ColourControls subColours = AddColourRows(
-        b, sub, s, {{159, "Backgro&und:"}, {160, "Hove&r:"}, {153, "T&ext:"}, {161, "&Hover:"}, "contrastSub", "contrastSubHover"});
+        b, sub, s,
+        {{159, "Backgro&und:", "Sub-menu background"},
+         {160, "Hove&r:", "Sub-menu hover background"},
+         {153, "T&ext:", "Sub-menu text colour"},
+         {161, "&Hover:", "Sub-menu hover text colour"},
+         "contrastSub", "contrastSubHover"});
     m_pContrastSub = subColours.contrast;
     m_pContrastSubHover = subColours.hoverContrast;
 
     m_pSubFontSize = b.List(sub, 5046, 40);
-    s->addWidget(b.Label(sub, QStringLiteral("Font si&ze:"), m_pSubFontSize), 2, kLabel);
+    s->addWidget(b.Label(sub, QStringLiteral("Font si&ze:"), m_pSubFontSize, QStringLiteral("Sub-menu font size")), 2, kLabel);
     s->addWidget(m_pSubFontSize, 2, kControl, Qt::AlignLeft);
     QComboBox* subAlign = b.List(sub, 5053, 90);
-    s->addWidget(b.Label(sub, QStringLiteral("Align&ment:"), subAlign), 2, kRightLabel);
+    s->addWidget(b.Label(sub, QStringLiteral("Align&ment:"), subAlign, QStringLiteral("Sub-menu text alignment")), 2, kRightLabel);
     s->addWidget(subAlign, 2, kRightControl);
 
     QLineEdit* radius = b.SpinEdit(sub, 730, 731, &box);
-    s->addWidget(b.Label(sub, QStringLiteral("Border r&adius:"), radius), 3, kLabel);
-    s->addWidget(box, 3, kControl);
+    s->addWidget(b.Label(sub, QStringLiteral("Border r&adius:"), radius, QStringLiteral("Sub-menu border radius")), 3, kLabel);
+    s->addLayout(box, 3, kControl);
 
     // The alphabet runs out before the page's fields do: the sub-menu's
     // paddings and the style checks go without a mnemonic rather than share
     // one with another field.
     AddPaddingRows(b, sub, s, 4,
-                   {{722, 725, "Padding top:"}, {170, 726, "Right:"}, {171, 727, "Padding bottom:"}, {728, 729, "Left:"},
+                   {"Sub-menu", {722, 725, "Padding top:"}, {170, 726, "Right:"}, {171, 727, "Padding bottom:"}, {728, 729, "Left:"},
                     5050, 5051, 5052});
 
     b.ApplyTabOrder();

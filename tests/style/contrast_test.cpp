@@ -50,3 +50,19 @@ TEST(Contrast, TheTooltipNamesTheLevelThatFails)
     EXPECT_EQ(unset.text, QStringLiteral("\u2013"));
     EXPECT_FALSE(unset.warning);
 }
+
+// What a screen reader hears of a pair: the rounded figure, and the verdict
+// judged on the exact ratio, so that 4.48 reads "4.5 to 1" and still fails.
+TEST(Contrast, InWordsForAssistiveTechnology)
+{
+    const QString against = QStringLiteral("against the bar");
+    const std::pair<std::pair<COLORREF, COLORREF>, const char*> cases[] = {
+        {{RGB(0x76, 0x76, 0x76), 0xFFFFFF}, "Contrast 4.5 to 1 against the bar: at least 4.5 to 1"},
+        {{RGB(0x77, 0x77, 0x77), 0xFFFFFF}, "Contrast 4.5 to 1 against the bar: below 4.5 to 1"},
+        {{0, 0xFFFFFF}, "Contrast 21.0 to 1 against the bar: at least 7 to 1"},
+        {{0xFF000000, 0xFFFFFF}, "No contrast against the bar: a colour of the pair is not set"},
+        {{0, 0xFF000000}, "No contrast against the bar: a colour of the pair is not set"},
+    };
+    for (const auto& [pair, words] : cases)
+        EXPECT_EQ(ContrastInWords(pair.first, pair.second, against).toStdString(), words);
+}

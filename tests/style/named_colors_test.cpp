@@ -2,6 +2,8 @@
 // fixture, its colours against Qt's own table of the CSS named colours.
 #include "style/named_colors.h"
 
+#include "style/color_words.h"
+
 #include <QColor>
 #include <QFile>
 #include <QString>
@@ -70,4 +72,20 @@ TEST(NamedColors, NamesInGridOrder)
     ASSERT_EQ(expected.size(), kNamedColorCount);
     for (int i = 0; i < kNamedColorCount; ++i)
         EXPECT_EQ(QString::fromUtf16(kNamedColors[i].name), expected[i]) << "cell " << i << ", row " << i / 14;
+}
+
+// A colour as a screen reader hears it: its name where the table has one,
+// then the value the style sheet writes, red first.
+TEST(NamedColors, ColoursInWords)
+{
+    const std::pair<COLORREF, const char*> cases[] = {
+        {0x00701919, "Midnight Blue, #191970"},
+        {0x00FF00FF, "Magenta, #FF00FF"}, // not its twin "Fuchsia"
+        {0x00FE00FE, "Fuchsia, #FE00FE"},
+        {0x00212121, "#212121"},          // no name: the value alone
+        {0x00CA8B42, "#428BCA"},
+        {0xFF000000, "No colour"},
+    };
+    for (const auto& [clr, words] : cases)
+        EXPECT_EQ(ColorInWords(clr).toStdString(), words);
 }

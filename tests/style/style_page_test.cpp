@@ -193,7 +193,6 @@ TEST(StylePage, ControlsOfTheTemplate)
         QLabel* buddy = LabelOf(&page, control);
         ASSERT_NE(buddy, nullptr);
         EXPECT_EQ(buddy->text(), label);
-        EXPECT_EQ(control->accessibleName(), QString(label).remove(QLatin1Char('&')));
         switch (c.kind) {
         case kList: {
             auto* combo = qobject_cast<QComboBox*>(control);
