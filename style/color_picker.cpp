@@ -1,5 +1,6 @@
 #include "style/color_picker.h"
 
+#include "platform/qt/color_qt.h"
 #include "style/accessibility.h"
 #include "style/color_messages.h"
 #include "style/color_popup.h"
@@ -18,14 +19,8 @@
 
 #include <algorithm>
 
-namespace {
-
-COLORREF ToColorRef(const QColor& colour)
-{
-    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()), static_cast<BYTE>(colour.blue()));
-}
-
-} // namespace
+using halyard::platform::ToColorRef;
+using halyard::platform::ToQColor;
 
 PickerSize PickerSizeRule(int cxEdge, int cyEdge, int cxThumb, int cyThumb)
 {

@@ -1,5 +1,6 @@
 #include "style/color_popup.h"
 
+#include "platform/qt/color_qt.h"
 #include "style/accessibility.h"
 #include "style/accessible_color_popup.h"
 #include "style/color_messages.h"
@@ -21,6 +22,9 @@
 
 #include <algorithm>
 
+using halyard::platform::ToColorRef;
+using halyard::platform::ToQColor;
+
 const char CColorPopup::kColorDialogName[] = "ColorDialog";
 
 namespace {
@@ -28,11 +32,6 @@ namespace {
 // The hot and chosen look, fixed whatever the system colours.
 const QColor kHighlightFill(252, 241, 194);
 const QColor kHighlightFrame(242, 149, 54);
-
-COLORREF ToColorRef(const QColor& colour)
-{
-    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()), static_cast<BYTE>(colour.blue()));
-}
 
 QScreen* ScreenFor(const QWidget* owner, QPoint position)
 {

@@ -40,8 +40,3 @@ inline void FrameRect(QPainter& painter, const QRect& rect, int width, const QCo
     painter.fillRect(QRect(rect.x(), rect.y(), w, rect.height()), colour);
     painter.fillRect(QRect(rect.x() + rect.width() - w, rect.y(), w, rect.height()), colour);
 }
-
-inline QColor ToQColor(unsigned clr)
-{
-    return QColor(clr & 0xFF, (clr >> 8) & 0xFF, (clr >> 16) & 0xFF);
-}

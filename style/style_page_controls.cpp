@@ -10,6 +10,7 @@
 // ("Sub-menu padding right"), and a number field names its unit.
 #include "style/style_page.h"
 
+#include "platform/qt/dialog_template.h"
 #include "style/color_picker.h"
 #include "style/contrast_badge.h"
 #include "style/font_combo.h"
@@ -31,32 +32,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
+using halyard::platform::BaseUnitsOf;
+using halyard::platform::DialogBaseUnits;
+using halyard::platform::WithoutMnemonic;
 
-// Dialog units of the page's font: a quarter of the average character
-// width across, an eighth of the character height down.
-struct DialogUnits {
-    explicit DialogUnits(const QFont& font)
-    {
-        const QFontMetrics metrics(font);
-        const int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        baseX = (alphabet / 26 + 1) / 2;
-        baseY = metrics.height();
-    }
-    int X(int units) const { return units * baseX / 4; }
-    int Y(int units) const { return units * baseY / 8; }
-    int baseX = 0;
-    int baseY = 0;
-};
+namespace {
 
 QString Id(int nID)
 {
     return QString::number(nID);
-}
-
-QString WithoutMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
 }
 
 // A label's words as a name: without its mnemonic and its colon.
@@ -71,7 +55,7 @@ QString NameOfLabel(const QString& text)
 // Builds the groups' controls and keeps the order they were made in.
 class Builder {
 public:
-    explicit Builder(const DialogUnits& du) : m_du(du) {}
+    explicit Builder(const DialogBaseUnits& du) : m_du(du) {}
 
     // A label for `buddy`, which takes `name` as its accessible name, or
     // the label's text where the label says it all.
@@ -160,7 +144,7 @@ private:
 
     void Order(QWidget* widget) { m_order.push_back(widget); }
 
-    const DialogUnits& m_du;
+    const DialogBaseUnits& m_du;
     std::vector<QWidget*> m_order;
 };
 
@@ -307,7 +291,7 @@ void AddPaddingRows(Builder& b, QGroupBox* group, QGridLayout* grid, int firstRo
 
 void CStylePage::BuildControls()
 {
-    const DialogUnits du(font());
+    const DialogBaseUnits du = BaseUnitsOf(font());
     Builder b(du);
 
     auto* general = new QGroupBox(QStringLiteral("General"), this);

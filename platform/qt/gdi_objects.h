@@ -53,10 +53,6 @@ QFont QFontFromLogFont(const LOGFONTW& description);
 // cannot overflow.
 QRect QRectFromRect(const RECT& rect);
 
-// The colour's red, green and blue; the top byte is not a colour.
-QColor QColorFromColorRef(COLORREF colour);
-COLORREF ColorRefFromQColor(const QColor& colour);
-
 // The region complexity GDI answers for a region.
 int RegionComplexity(const QRegion& region);
 

@@ -1,6 +1,7 @@
 // Clipping, colours and text drawing on a context's surface. Each call
 // paints with a painter of its own, opened on the surface and closed before
 // it returns, so the surface can be read or painted by others in between.
+#include "platform/qt/color_qt.h"
 #include "platform/qt/gdi_objects.h"
 
 #include <QFontMetrics>
@@ -13,9 +14,9 @@
 #include <string>
 #include <utility>
 
-using halyard::platform::QColorFromColorRef;
 using halyard::platform::QRectFromRect;
 using halyard::platform::RegionObject;
+using halyard::platform::ToQColor;
 
 namespace {
 
@@ -56,8 +57,8 @@ QFont SelectedFont(const HDC__& dc)
 void UseTextState(QPainter& painter, const HDC__& dc, const QFont& font)
 {
     painter.setFont(font);
-    painter.setPen(QColorFromColorRef(dc.m_clrText));
-    painter.setBackground(QColorFromColorRef(dc.m_clrBk));
+    painter.setPen(ToQColor(dc.m_clrText));
+    painter.setBackground(ToQColor(dc.m_clrBk));
     painter.setBackgroundMode(dc.m_nBkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
 }
 
@@ -102,16 +103,6 @@ QRect QRectFromRect(const RECT& rect)
     const LONG top = clamp(std::min(rect.top, rect.bottom));
     const LONG bottom = clamp(std::max(rect.top, rect.bottom));
     return QRect(QPoint(left, top), QSize(right - left, bottom - top));
-}
-
-QColor QColorFromColorRef(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-COLORREF ColorRefFromQColor(const QColor& colour)
-{
-    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()), static_cast<BYTE>(colour.blue()));
 }
 
 int RegionComplexity(const QRegion& region)
@@ -224,7 +215,7 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const WCHA
     if (painter == nullptr)
         return TRUE;
     if (fills)
-        painter->fillRect(box, QColorFromColorRef(dc->m_clrBk));
+        painter->fillRect(box, ToQColor(dc->m_clrBk));
     if (writes) {
         if ((options & ETO_CLIPPED) && rect != nullptr)
             painter->setClipRect(box, Qt::IntersectClip);

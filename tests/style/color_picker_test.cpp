@@ -1,6 +1,7 @@
 // The colour button: its size, its picture and what it tells its parent.
 #include "tests/style/picker_fixture.h"
 
+#include "platform/qt/color_qt.h"
 #include "support/widget_test.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace halyard::test;
+
+using halyard::platform::ToQColor;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and chosen, and the exact messages it sends before it goes away.
 #include "tests/style/picker_fixture.h"
 
+#include "platform/qt/color_qt.h"
 #include "style/named_colors.h"
 #include "support/widget_test.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 
 using namespace halyard::test;
+
+using halyard::platform::ToQColor;
 
 namespace {
 
