@@ -1,5 +1,8 @@
 #include "editor/dialog_controls.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace halyard::editor {
 
 QString WithoutMnemonic(const QString& label)
@@ -16,10 +19,23 @@ QString WithoutMnemonic(const QString& label)
     return plain;
 }
 
+QString AccessibleLabel(const QString& label)
+{
+    QString plain = WithoutMnemonic(label).trimmed();
+    if (plain.endsWith(u':'))
+        plain.chop(1);
+    return plain;
+}
+
 void SetBuddy(QLabel* label, QWidget* control)
 {
     label->setBuddy(control);
-    control->setAccessibleName(WithoutMnemonic(label->text()));
+    const QString name = AccessibleLabel(label->text());
+    control->setAccessibleName(name);
+    // The field inside an editable list is what a screen reader reaches
+    // when the list has the focus: it reads as the list.
+    if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit() != nullptr)
+        list->lineEdit()->setAccessibleName(name);
 }
 
 } // namespace halyard::editor

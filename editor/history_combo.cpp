@@ -1,5 +1,7 @@
 #include "editor/history_combo.h"
 
+#include "editor/accessible_list.h"
+
 #include "editor/host_profile.h"
 #include "editor/qt_text.h"
 
@@ -83,6 +85,7 @@ void CRegistryKey::Close()
 CHistoryCombo::CHistoryCombo(QWidget* parent) : QComboBox(parent)
 {
     setObjectName(QString::number(kId));
+    halyard::editor::ReadAsNamedList(this);
     setEditable(true);
     // The list changes only through AddToHistory, and the field shows what
     // was typed, never a completion of it.

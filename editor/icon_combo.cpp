@@ -1,5 +1,7 @@
 #include "editor/icon_combo.h"
 
+#include "editor/accessible_list.h"
+
 #include "core/icon_catalogue.h"
 #include "editor/qt_text.h"
 #include "platform/qt/gui_application.h"
@@ -105,6 +107,7 @@ CIconCombo::CIconCombo(QWidget* parent) : QComboBox(parent)
     // The glyphs need the icon face, which the module registers for its
     // own drawing.
     halyard::platform::EnsureGuiApplication();
+    halyard::editor::ReadAsNamedList(this);
     setObjectName(QString::number(kId));
     setEditable(false);
     setItemDelegate(new halyard::editor::CIconRowDelegate(this));

@@ -1,5 +1,6 @@
 #include "editor/link_dialog.h"
 
+#include "editor/accessible_list.h"
 #include "editor/dialog_controls.h"
 #include "editor/link_kind.h"
 #include "editor/qt_text.h"
@@ -51,6 +52,7 @@ QComboBox* DropDownList(int id, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(IdName(id));
+    halyard::editor::ReadAsNamedList(list);
     return list;
 }
 
@@ -109,6 +111,10 @@ CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
     m_pPageName = new QLineEdit(link);
     m_pPageName->setObjectName(IdName(kPageNameId));
     m_pPageName->setReadOnly(true);
+    // The instruction shows in the empty field and is read as its
+    // description; the field's value is a page's name alone.
+    m_pPageName->setPlaceholderText(QString::fromUtf16(halyard::editor::kPagePrompt));
+    m_pPageName->setAccessibleDescription(QString::fromUtf16(halyard::editor::kPagePrompt));
     m_pFileName = new QLineEdit(link);
     m_pFileName->setObjectName(IdName(kFileNameId));
     m_pTypeList = DropDownList(kTypeListId, link);
@@ -149,6 +155,8 @@ CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
     AddTexts(m_pTargetValue, halyard::editor::kTargetValues, halyard::editor::kTargetValueCount);
     QLabel* valueLabel = Label(u"&Value:", target);
     SetBuddy(valueLabel, m_pTargetValue);
+    m_pTargetValue->setAccessibleName(QStringLiteral("Target value"));
+    m_pTargetValue->lineEdit()->setAccessibleName(QStringLiteral("Target value"));
     targetGrid->addWidget(valueLabel, 1, 0);
     targetGrid->addWidget(m_pTargetValue, 1, 1);
     targetGrid->setColumnStretch(1, 1);
@@ -203,7 +211,7 @@ void CLinkDialog::Exchange(bool save)
     if (save) {
         m_strText = ToCString(m_pText->text());
         m_strUrl = ToCString(m_urlCombo.currentText());
-        m_strPageName = ToCString(m_pPageName->text());
+        m_strPageName = PageNameShown();
         m_nLinkKind = m_pKinds->currentIndex();
         m_strTarget = ToCString(m_pTargetValue->currentText());
         m_strFileName = ToCString(m_pFileName->text());
@@ -213,12 +221,22 @@ void CLinkDialog::Exchange(bool save)
     m_bExchanging = true;
     m_pText->setText(ToQString(m_strText));
     m_urlCombo.setEditText(ToQString(m_strUrl));
-    m_pPageName->setText(ToQString(m_strPageName));
+    ShowPageName(m_strPageName);
     m_pKinds->setCurrentIndex(m_nLinkKind);
     m_pTargetValue->setEditText(ToQString(m_strTarget));
     m_pFileName->setText(ToQString(m_strFileName));
     m_pTargetChoice->setCurrentIndex(m_nTargetChoice);
     m_bExchanging = false;
+}
+
+void CLinkDialog::ShowPageName(const CString& name)
+{
+    m_pPageName->setText(name == halyard::editor::kPagePrompt ? QString() : ToQString(name));
+}
+
+CString CLinkDialog::PageNameShown() const
+{
+    return m_pPageName->text().isEmpty() ? CString(halyard::editor::kPagePrompt) : ToCString(m_pPageName->text());
 }
 
 CSiteNode* CLinkDialog::FindCurrentPage(CSiteNode* start)
@@ -327,7 +345,7 @@ void CLinkDialog::OnInitDialog()
     else
         SelectEmptyBookmark();
     m_pKinds->setCurrentIndex(found.nKind);
-    m_pPageName->setText(ToQString(found.strPageName));
+    ShowPageName(found.strPageName);
     if (found.bFileName) {
         m_strFileName = found.strFileName;
         m_pFileName->setText(ToQString(m_strFileName));
