@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidgetItemIterator>
 
@@ -192,9 +194,20 @@ void CMenuTree::focusInEvent(QFocusEvent* event)
     if (!current.isValid() && !selectedIndexes().isEmpty())
         current = selectedIndexes().first();
     m_awayCurrent = QPersistentModelIndex();
-    if (current.isValid() && !currentIndex().isValid())
+    if (current.isValid() && !currentIndex().isValid()) {
+        // Quietly: Qt would tell of the item before it tells of the tree
+        // taking the focus, and a screen reader keeps the last it hears.
+        const QSignalBlocker quiet(selectionModel());
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
     QTreeWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (QAccessible::isActive() && hasFocus() && currentItem() != nullptr) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(AccessibleChild(this, currentItem()));
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void CMenuTree::focusOutEvent(QFocusEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/record_bytes.h"
 #include "core/sitora_extension.h"
+#include "editor/accessible_tabs.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
 #include "editor/menu_clipboard.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QAction>
@@ -73,6 +75,9 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent), m_pUn
 
     auto* layout = new QVBoxLayout(this);
     m_pPages = new QTabWidget(this);
+    QTabBar* tabs = m_pPages->findChild<QTabBar*>();
+    halyard::editor::ReadAsPageTabs(tabs);
+    tabs->setAccessibleName(QStringLiteral("Page tabs"));
     m_pGeneral = new CGeneralPage;
     m_pStyle = new CStylePage(nullptr);
     m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
