@@ -48,12 +48,16 @@ int AccessibleChild(QTreeWidget* tree, const QTreeWidgetItem* item)
     return row;
 }
 
-// Tells assistive technology that an item opened or closed: Qt's tree
-// sends no state change of its own for it.
-void TellExpandedChange(QTreeWidget* tree, QTreeWidgetItem* item)
+} // namespace
+
+void CMenuTree::TellExpandedChange(QTreeWidgetItem* item)
 {
-    if (!QAccessible::isActive())
+    // A tree not shown yet is being filled; its rows are read once shown.
+    if (!QAccessible::isActive() || !isVisible())
         return;
+    // The rows as they are now, not as they were before the change.
+    executeDelayedItemsLayout();
+    QTreeWidget* tree = this;
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
@@ -61,8 +65,6 @@ void TellExpandedChange(QTreeWidget* tree, QTreeWidgetItem* item)
     event.setChild(AccessibleChild(tree, item));
     QAccessible::updateAccessibility(&event);
 }
-
-} // namespace
 
 QTreeWidgetItem* NewMenuTreeItem(const QString& text, int image)
 {
@@ -102,9 +104,8 @@ CMenuTree::CMenuTree(CMenuTreeListener& listener, QWidget* parent) : QTreeWidget
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TellExpandedChange(this, item); });
-    connect(this, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { TellExpandedChange(this, item); });
+    connect(this, &QTreeWidget::itemExpanded, this, &CMenuTree::TellExpandedChange);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CMenuTree::TellExpandedChange);
 }
 
 void CMenuTree::SetDropHighlight(QTreeWidgetItem* item)

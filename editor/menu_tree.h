@@ -67,6 +67,9 @@ private:
     // Whether the tree is the control of its window with the focus, active
     // or not.
     bool HoldsItsWindowsFocus() const;
+    // Tells assistive technology that an item opened or closed: Qt's tree
+    // sends no state change of its own for it.
+    void TellExpandedChange(QTreeWidgetItem* item);
 
     CMenuTreeListener& m_listener;
     // Where the left button went down; kept as an index, so that an item
