@@ -11,10 +11,7 @@ namespace {
 
 class CAccessibleList : public QAccessibleWidget {
 public:
-    explicit CAccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
-    {
-        addControllingSignal(QStringLiteral("activated(int)"));
-    }
+    explicit CAccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override
     {

@@ -1,7 +1,6 @@
 #include "editor/history_combo.h"
 
 #include "editor/accessible_list.h"
-
 #include "editor/host_profile.h"
 #include "editor/qt_text.h"
 

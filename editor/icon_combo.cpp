@@ -1,8 +1,7 @@
 #include "editor/icon_combo.h"
 
-#include "editor/accessible_list.h"
-
 #include "core/icon_catalogue.h"
+#include "editor/accessible_list.h"
 #include "editor/qt_text.h"
 #include "platform/qt/gui_application.h"
 

@@ -2,7 +2,8 @@
 # Reads `halyard edit FILE`'s property sheet through the AT-SPI bus, as a
 # screen reader does: waits for the sheet's window among the bus's
 # applications, walks its accessible tree, checks what a user would hear of
-# the menu tree, the live preview and the General page's buttons, then
+# the menu tree, the live preview and the General page's buttons and who
+# has the focus (also after Ctrl+Tab and back, sent with xdotool), then
 # presses Cancel through the bus and waits for the program to end.
 #
 #   read_sheet_over_atspi.py HALYARD FILE
@@ -11,6 +12,7 @@
 # dbus-run-session). Exits 0 when everything reads as it should, 1 with the
 # differences on stderr, 77 with the reason when the bus cannot be reached.
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -127,10 +129,33 @@ for button in ("Add Main...", "Add Sub...", "Edit...", "Remove", "Copy links", "
     if len(named(pyatspi.ROLE_PUSH_BUTTON, button)) != 1:
         problems.append("one button named %r expected, found %d" % (button, len(named(pyatspi.ROLE_PUSH_BUTTON, button))))
 
-focused = [node.name or node.getRoleName() for node in objects
-           if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSED)]
-if len(focused) > 2:
-    problems.append("more than the tree and its row say they have the focus: %r" % focused)
+def focused_now():
+    return [node.name or node.getRoleName() for node, _ in walk(window)
+            if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def press(keys):
+    """Gives the sheet's window the keyboard and sends it keys."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid), "--name",
+                    "^Halyard$", "windowfocus", "--sync", "key", "--delay", "50", keys],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
+    time.sleep(0.5)
+
+
+focused = focused_now()
+if focused != ["Menu", "Home, main item, 2 links"]:
+    problems.append("at the start the tree and its current row should have the focus, not %r" % focused)
+if shutil.which("xdotool"):
+    # To the Style page and back: one control has the focus on each, never
+    # the page's tab or OK beside it.
+    press("ctrl+Tab")
+    focused = focused_now()
+    if len(focused) != 1 or focused[0] in ("Style", "OK"):
+        problems.append("after Ctrl+Tab one control of the Style page should have the focus, not %r" % focused)
+    press("ctrl+shift+Tab")
+    focused = focused_now()
+    if focused != ["Menu", "Home, main item, 2 links"]:
+        problems.append("back on the General page the tree and its row should have the focus, not %r" % focused)
 
 cancel = named(pyatspi.ROLE_PUSH_BUTTON, "Cancel")
 if cancel:
