@@ -57,12 +57,11 @@ void CMenuTree::TellExpandedChange(QTreeWidgetItem* item)
         return;
     // The rows as they are now, not as they were before the change.
     executeDelayedItemsLayout();
-    QTreeWidget* tree = this;
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
-    QAccessibleStateChangeEvent event(tree, changed);
-    event.setChild(AccessibleChild(tree, item));
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(AccessibleChild(this, item));
     QAccessible::updateAccessibility(&event);
 }
 
