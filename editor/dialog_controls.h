@@ -18,6 +18,7 @@ inline QString IdName(int id)
     return QString::number(id);
 }
 
+using halyard::platform::AccessibleLabel;
 using halyard::platform::SetBuddy;
 using halyard::platform::WithoutMnemonic;
 

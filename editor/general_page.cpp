@@ -54,6 +54,34 @@ QTreeWidgetItem* BuildSubtree(const CMenuBarItem& entry)
     return BuildSubtree(entry, ImageFor(entry));
 }
 
+// What a screen reader says of an entry's row: the caption and the kind,
+// with a main item's number of links and a link's address; the
+// description gives the level, and a link's main item.
+void NameRow(QTreeWidgetItem* item, const CMenuBarItem& entry, int level, const QString& under)
+{
+    const QString caption = entry.m_strText.IsEmpty() ? QStringLiteral("(no text)") : ToQString(entry.m_strText);
+    QString name;
+    if (entry.IsHeader()) {
+        const INT_PTR links = entry.m_children.GetSize();
+        name = links == 0   ? QStringLiteral("%1, main item, no links").arg(caption)
+               : links == 1 ? QStringLiteral("%1, main item, 1 link").arg(caption)
+                            : QStringLiteral("%1, main item, %2 links").arg(caption).arg(links);
+    } else if (entry.m_strUrl.IsEmpty()) {
+        name = QStringLiteral("%1, link without an address").arg(caption);
+    } else {
+        name = QStringLiteral("%1, link to %2").arg(caption, ToQString(entry.m_strUrl));
+    }
+    QString description = QStringLiteral("Level %1").arg(level);
+    if (!under.isEmpty())
+        description += QStringLiteral(", under %1").arg(under);
+    if (item->data(0, Qt::AccessibleTextRole).toString() != name)
+        item->setData(0, Qt::AccessibleTextRole, name);
+    if (item->data(0, Qt::AccessibleDescriptionRole).toString() != description)
+        item->setData(0, Qt::AccessibleDescriptionRole, description);
+    for (INT_PTR i = 0; i < entry.m_children.GetSize() && i < item->childCount(); ++i)
+        NameRow(item->child(static_cast<int>(i)), entry.m_children[i], level + 1, ToQString(entry.m_strText));
+}
+
 // Expands item and every item below it that has children of its own (a
 // childless item has nothing to show either way).
 void ExpandSubtree(QTreeWidgetItem* item)
@@ -90,10 +118,12 @@ CGeneralPage::CGeneralPage(QWidget* parent) : QWidget(parent)
     connect(AddButton(this, column, 1347, "&Remove", "Remove the selected entry with everything below it (Delete)"),
             &QPushButton::clicked, this, [this] { OnRemove(); });
     column->addSpacing(12);
-    connect(AddButton(this, column, 606, "&Copy", "Copy every link of the menu to the clipboard (Ctrl+C)"),
-            &QPushButton::clicked, this, [this] { OnCopy(); });
+    QPushButton* copy = AddButton(this, column, 606, "&Copy", "Copy every link of the menu to the clipboard (Ctrl+C)");
+    copy->setAccessibleName(QStringLiteral("Copy links"));
+    connect(copy, &QPushButton::clicked, this, [this] { OnCopy(); });
     m_pPasteButton =
         AddButton(this, column, 1182, "&Paste", "Paste the copied links under the selected main item (Ctrl+V)");
+    m_pPasteButton->setAccessibleName(QStringLiteral("Paste links"));
     connect(m_pPasteButton, &QPushButton::clicked, this, [this] { OnPaste(); });
     column->addSpacing(12);
     connect(AddButton(this, column, 5037, "Move &Up", "Move the selected entry up (Alt+Up)"),
@@ -101,7 +131,8 @@ CGeneralPage::CGeneralPage(QWidget* parent) : QWidget(parent)
     connect(AddButton(this, column, 5038, "Move &Down", "Move the selected entry down (Alt+Down)"),
             &QPushButton::clicked, this, [this] { OnMoveDown(); });
     column->addStretch(1);
-    setFocusProxy(m_tree);
+    // No focus proxy: a page that answered for the tree's focus would be a
+    // second object with the focus for assistive technology.
     // Another program (or sheet) may copy menu data while the page is open.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdatePasteButton(); });
 }
@@ -120,6 +151,7 @@ BOOL CGeneralPage::OnInitDialog()
         m_tree->addTopLevelItem(item);
         ExpandSubtree(item);
     }
+    NameRows();
     UpdatePasteButton();
     return TRUE;
 }
@@ -181,8 +213,15 @@ void CGeneralPage::ShowMoved(const MenuPath& from, const std::optional<MenuPath>
     Changed();
 }
 
+void CGeneralPage::NameRows()
+{
+    for (INT_PTR i = 0; i < m_menuItems.GetSize() && i < m_tree->topLevelItemCount(); ++i)
+        NameRow(m_tree->topLevelItem(static_cast<int>(i)), m_menuItems[i], 1, QString());
+}
+
 void CGeneralPage::Changed()
 {
+    NameRows();
     if (m_onChange)
         m_onChange();
 }

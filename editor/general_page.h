@@ -90,6 +90,9 @@ private:
     void UpdatePasteButton();
     bool OverTree(QPoint globalPos) const;
     void EndDrag();
+    // Gives every row the words a screen reader reads for it.
+    void NameRows();
+    // After every change to the menu: the rows' names, then the handler.
     void Changed();
 
     QPushButton* m_pPasteButton;

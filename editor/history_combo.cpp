@@ -2,6 +2,7 @@
 
 #include "editor/host_profile.h"
 #include "platform/qt/text_qt.h"
+#include "style/accessibility.h"
 
 #include <QCoreApplication>
 
@@ -83,6 +84,7 @@ void CRegistryKey::Close()
 CHistoryCombo::CHistoryCombo(QWidget* parent) : QComboBox(parent)
 {
     setObjectName(QString::number(kId));
+    ReadAsNamedList(this);
     setEditable(true);
     // The list changes only through AddToHistory, and the field shows what
     // was typed, never a completion of it.

@@ -3,6 +3,7 @@
 #include "core/icon_catalogue.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/text_qt.h"
+#include "style/accessibility.h"
 
 #include <QApplication>
 #include <QListView>
@@ -105,6 +106,7 @@ CIconCombo::CIconCombo(QWidget* parent) : QComboBox(parent)
     // The glyphs need the icon face, which the module registers for its
     // own drawing.
     halyard::platform::EnsureGuiApplication();
+    ReadAsNamedList(this);
     setObjectName(QString::number(kId));
     setEditable(false);
     setItemDelegate(new halyard::editor::CIconRowDelegate(this));

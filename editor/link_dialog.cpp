@@ -6,6 +6,7 @@
 #include "editor/select_page_dialog.h"
 #include "editor/site_pages.h"
 #include "platform/qt/text_qt.h"
+#include "style/accessibility.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -52,6 +53,7 @@ QComboBox* DropDownList(int id, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(IdName(id));
+    ReadAsNamedList(list);
     return list;
 }
 
@@ -110,6 +112,10 @@ CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
     m_pPageName = new QLineEdit(link);
     m_pPageName->setObjectName(IdName(kPageNameId));
     m_pPageName->setReadOnly(true);
+    // The instruction shows in the empty field and is read as its
+    // description; the field's value is a page's name alone.
+    m_pPageName->setPlaceholderText(QString::fromUtf16(halyard::editor::kPagePrompt));
+    m_pPageName->setAccessibleDescription(QString::fromUtf16(halyard::editor::kPagePrompt));
     m_pFileName = new QLineEdit(link);
     m_pFileName->setObjectName(IdName(kFileNameId));
     m_pTypeList = DropDownList(kTypeListId, link);
@@ -150,6 +156,8 @@ CLinkDialog::CLinkDialog(QWidget* parent) : QDialog(parent)
     AddTexts(m_pTargetValue, halyard::editor::kTargetValues, halyard::editor::kTargetValueCount);
     QLabel* valueLabel = Label(u"&Value:", target);
     SetBuddy(valueLabel, m_pTargetValue);
+    m_pTargetValue->setAccessibleName(QStringLiteral("Target value"));
+    m_pTargetValue->lineEdit()->setAccessibleName(QStringLiteral("Target value"));
     targetGrid->addWidget(valueLabel, 1, 0);
     targetGrid->addWidget(m_pTargetValue, 1, 1);
     targetGrid->setColumnStretch(1, 1);
@@ -204,7 +212,7 @@ void CLinkDialog::Exchange(bool save)
     if (save) {
         m_strText = FromQString(m_pText->text());
         m_strUrl = FromQString(m_urlCombo.currentText());
-        m_strPageName = FromQString(m_pPageName->text());
+        m_strPageName = PageNameShown();
         m_nLinkKind = m_pKinds->currentIndex();
         m_strTarget = FromQString(m_pTargetValue->currentText());
         m_strFileName = FromQString(m_pFileName->text());
@@ -214,12 +222,22 @@ void CLinkDialog::Exchange(bool save)
     m_bExchanging = true;
     m_pText->setText(ToQString(m_strText));
     m_urlCombo.setEditText(ToQString(m_strUrl));
-    m_pPageName->setText(ToQString(m_strPageName));
+    ShowPageName(m_strPageName);
     m_pKinds->setCurrentIndex(m_nLinkKind);
     m_pTargetValue->setEditText(ToQString(m_strTarget));
     m_pFileName->setText(ToQString(m_strFileName));
     m_pTargetChoice->setCurrentIndex(m_nTargetChoice);
     m_bExchanging = false;
+}
+
+void CLinkDialog::ShowPageName(const CString& name)
+{
+    m_pPageName->setText(name == halyard::editor::kPagePrompt ? QString() : ToQString(name));
+}
+
+CString CLinkDialog::PageNameShown() const
+{
+    return m_pPageName->text().isEmpty() ? CString(halyard::editor::kPagePrompt) : FromQString(m_pPageName->text());
 }
 
 CSiteNode* CLinkDialog::FindCurrentPage(CSiteNode* start)
@@ -328,7 +346,7 @@ void CLinkDialog::OnInitDialog()
     else
         SelectEmptyBookmark();
     m_pKinds->setCurrentIndex(found.nKind);
-    m_pPageName->setText(ToQString(found.strPageName));
+    ShowPageName(found.strPageName);
     if (found.bFileName) {
         m_strFileName = found.strFileName;
         m_pFileName->setText(ToQString(m_strFileName));

@@ -107,6 +107,10 @@ private:
     void ApplyView(const halyard::editor::LinkKindView& view);
     void SelectEmptyBookmark();
     void UpdateTargetValue();
+    // The page name field: the prompt shows as its placeholder, so that
+    // the field holds a chosen page's name or nothing.
+    void ShowPageName(const CString& name);
+    CString PageNameShown() const;
 
     QLineEdit* m_pText = nullptr;
     QComboBox* m_pKinds = nullptr;

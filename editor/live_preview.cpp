@@ -2,6 +2,7 @@
 
 #include "core/bar_geometry.h"
 #include "core/sitora_extension.h"
+#include "editor/bar_description.h"
 #include "editor/caption_fit.h"
 #include "platform/qt/device_context.h"
 
@@ -43,6 +44,11 @@ void CLivePreview::Refresh()
     // draw once.
     m_picture = QImage();
     update();
+    // A screen reader reads the bar in words; the description changes, and
+    // tells so, only when the words do.
+    const QString words = halyard::editor::DescribeBar(*m_model);
+    if (words != accessibleDescription())
+        setAccessibleDescription(words);
 }
 
 INT_PTR CLivePreview::VisibleItems(int barWidth) const

@@ -21,7 +21,8 @@ public:
     // The object the strip draws. The sheet copies the working menu's main
     // items and the style into it and then calls Refresh.
     CSitoraExtension& Model() { return *m_model; }
-    // Recomputes the bar's height from the model and redraws.
+    // Recomputes the bar's height from the model and redraws; the strip's
+    // accessible description says what it shows (bar_description.h).
     void Refresh();
     // What the strip shows: the bar drawn by the model on the design
     // surface's white, at the strip's size.

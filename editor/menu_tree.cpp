@@ -2,12 +2,16 @@
 
 #include "editor/tree_images.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -30,7 +34,36 @@ QPalette UnfocusedSelection(QPalette colours)
     return colours;
 }
 
+// The item's place among the rows a screen reader is given: the items
+// shown, in order, after the header's row.
+int AccessibleChild(QTreeWidget* tree, const QTreeWidgetItem* item)
+{
+    int row = 1;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr && *it != item; ++it) {
+        bool shown = true;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up != nullptr && shown; up = up->parent())
+            shown = up->isExpanded();
+        row += shown ? 1 : 0;
+    }
+    return row;
+}
+
 } // namespace
+
+void CMenuTree::TellExpandedChange(QTreeWidgetItem* item)
+{
+    // A tree not shown yet is being filled; its rows are read once shown.
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    // The rows as they are now, not as they were before the change.
+    executeDelayedItemsLayout();
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(AccessibleChild(this, item));
+    QAccessible::updateAccessibility(&event);
+}
 
 QTreeWidgetItem* NewMenuTreeItem(const QString& text, int image)
 {
@@ -50,6 +83,10 @@ CMenuTree::CMenuTree(CMenuTreeListener& listener, QWidget* parent) : QTreeWidget
     setObjectName(QStringLiteral("345"));
     setColumnCount(1);
     setHeaderHidden(true);
+    setAccessibleName(QStringLiteral("Menu"));
+    // Qt lists even a hidden header to assistive technology, as an
+    // invisible column header: it reads as the tree, not as a number.
+    setHeaderLabel(QStringLiteral("Menu"));
     setRootIsDecorated(true);
     setItemsExpandable(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,6 +103,8 @@ CMenuTree::CMenuTree(CMenuTreeListener& listener, QWidget* parent) : QTreeWidget
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
+    connect(this, &QTreeWidget::itemExpanded, this, &CMenuTree::TellExpandedChange);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CMenuTree::TellExpandedChange);
 }
 
 void CMenuTree::SetDropHighlight(QTreeWidgetItem* item)
@@ -142,6 +181,54 @@ void CMenuTree::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+bool CMenuTree::HoldsItsWindowsFocus() const
+{
+    return window()->focusWidget() == this;
+}
+
+void CMenuTree::focusInEvent(QFocusEvent* event)
+{
+    QModelIndex current = m_awayCurrent;
+    if (!current.isValid() && !selectedIndexes().isEmpty())
+        current = selectedIndexes().first();
+    m_awayCurrent = QPersistentModelIndex();
+    if (current.isValid() && !currentIndex().isValid()) {
+        // Quietly: Qt would tell of the item before it tells of the tree
+        // taking the focus, and a screen reader keeps the last it hears.
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+    QTreeWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (QAccessible::isActive() && hasFocus() && currentItem() != nullptr) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(AccessibleChild(this, currentItem()));
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
+}
+
+void CMenuTree::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    // Another window taking the keyboard leaves the tree its window's focus.
+    if (!HoldsItsWindowsFocus() && currentIndex().isValid()) {
+        m_awayCurrent = currentIndex();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void CMenuTree::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous);
+    // Made current by a button or a move while another control has the
+    // focus: kept for when the tree has it again.
+    if (current.isValid() && !HoldsItsWindowsFocus()) {
+        m_awayCurrent = current;
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 }
 
 bool CMenuTree::viewportEvent(QEvent* event)

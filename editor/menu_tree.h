@@ -31,7 +31,8 @@ protected:
     ~CMenuTreeListener() = default;
 };
 
-// Lines, expand buttons, lines at the top level, whole-row selection, the
+// Named "Menu" for assistive technology, which hears each item opening
+// and closing (the page names the rows). Lines, expand buttons, lines at the top level, whole-row selection, the
 // selection shown without focus (in a lighter colour than with it, so that
 // the focus can be seen), no label editing, one column and no header. A
 // click below the items keeps the selection; a caption cut off at the
@@ -52,10 +53,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Without the focus in its window the tree keeps its selection but no
+    // current item:
+    // Qt reports the current item to assistive technology as focused even
+    // while another control has the focus. It comes back with the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool viewportEvent(QEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Whether the tree is the control of its window with the focus, active
+    // or not.
+    bool HoldsItsWindowsFocus() const;
+    // Tells assistive technology that an item opened or closed: Qt's tree
+    // sends no state change of its own for it.
+    void TellExpandedChange(QTreeWidgetItem* item);
+
     CMenuTreeListener& m_listener;
     // Where the left button went down; kept as an index, so that an item
     // deleted meanwhile is not dragged.
@@ -63,4 +78,6 @@ private:
     QPoint m_pressAt;
     bool m_bDragSent = false;
     QTreeWidgetItem* m_pDropHighlight = nullptr;
+    // The current item while the tree is without the focus.
+    QPersistentModelIndex m_awayCurrent;
 };

@@ -2,6 +2,7 @@
 
 #include "core/record_bytes.h"
 #include "core/sitora_extension.h"
+#include "editor/accessible_tabs.h"
 #include "editor/help_manual.h"
 #include "editor/live_preview.h"
 #include "editor/menu_clipboard.h"
@@ -19,6 +20,8 @@
 #include <QScrollArea>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QAction>
@@ -72,6 +75,9 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent), m_pUn
 
     auto* layout = new QVBoxLayout(this);
     m_pPages = new QTabWidget(this);
+    QTabBar* tabs = m_pPages->findChild<QTabBar*>();
+    halyard::editor::ReadAsPageTabs(tabs);
+    tabs->setAccessibleName(QStringLiteral("Page tabs"));
     m_pGeneral = new CGeneralPage;
     m_pStyle = new CStylePage(nullptr);
     m_pPages->addTab(m_pGeneral, QStringLiteral("General"));
@@ -84,6 +90,15 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent), m_pUn
     m_pScroll->setWidgetResizable(true);
     m_pScroll->setWidget(m_pPages);
     layout->addWidget(m_pScroll, 1);
+    // Every holder on the way from the sheet to a page's controls has a
+    // name, so that a screen reader has something to say of each.
+    m_pScroll->setAccessibleName(QStringLiteral("Pages"));
+    m_pScroll->viewport()->setAccessibleName(QStringLiteral("Pages"));
+    m_pPages->setAccessibleName(QStringLiteral("Property pages"));
+    if (auto* stack = m_pPages->findChild<QStackedWidget*>())
+        stack->setAccessibleName(QStringLiteral("Current page"));
+    m_pGeneral->setAccessibleName(QStringLiteral("General"));
+    m_pStyle->setAccessibleName(QStringLiteral("Style"));
 
     m_pPreview = new CLivePreview(this);
     layout->addWidget(m_pPreview);
@@ -123,6 +138,19 @@ CMenuPropertySheet::CMenuPropertySheet(QWidget* parent) : QDialog(parent), m_pUn
     addStep({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &QUndoStack::undo);
     addStep({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &QUndoStack::redo);
     connect(m_pPages, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
+    // The keys that switch pages, taken before any control (a list would
+    // take Ctrl+Tab as a letter to search for).
+    const auto addSwitch = [this](QList<QKeySequence> keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this,
+                [this, step] { SwitchPage((m_pPages->currentIndex() + step) % m_pPages->count()); });
+        addAction(action);
+    };
+    addSwitch({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    addSwitch({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+              kPageCount - 1);
 }
 
 CMenuPropertySheet::~CMenuPropertySheet() = default;
@@ -179,7 +207,7 @@ void CMenuPropertySheet::Start()
     m_opened = m_shown = State();
     m_pUndo->clear();
     m_pPages->setCurrentIndex(kGeneralPage);
-    m_pGeneral->setFocus();
+    m_pGeneral->m_tree->setFocus();
     RefreshPreview();
     FitToItsScreen();
 }
@@ -229,6 +257,25 @@ void CMenuPropertySheet::OnPageChanged(int index)
     }
     m_nCurrentPage = index;
     RefreshPreview();
+}
+
+void CMenuPropertySheet::SwitchPage(int index)
+{
+    if (m_pPages->currentIndex() == kStylePage && !m_pStyle->OnKillActive())
+        return;
+    // The focus goes straight to the page coming into view: Qt's own switch
+    // hides the page first and hands the focus on to the next control
+    // still shown (OK) on the way, which a screen reader would announce.
+    QWidget* page = m_pPages->widget(index);
+    QWidget* target = page->focusWidget();
+    for (QWidget* next = page->nextInFocusChain(); target == nullptr && next != page; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->focusProxy() == nullptr &&
+            next->isVisibleTo(page) && page->isAncestorOf(next))
+            target = next;
+    }
+    if (target != nullptr)
+        target->setFocus(Qt::TabFocusReason);
+    m_pPages->setCurrentIndex(index);
 }
 
 void CMenuPropertySheet::keyPressEvent(QKeyEvent* event)

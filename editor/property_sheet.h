@@ -73,12 +73,17 @@ public:
 
     static constexpr int kGeneralPage = 0;
     static constexpr int kStylePage = 1;
+    static constexpr int kPageCount = 2;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnPageChanged(int index);
+    // Ctrl+Tab and Ctrl+Page Down, Ctrl+Shift+Tab and Ctrl+Page Up: shows
+    // the page with the focus on its control last focused (its first
+    // one the first time), moved there before the page shows.
+    void SwitchPage(int index);
     // After a change on either page: an undo step, unless nothing differs;
     // control is the Style page's control that made it.
     void OnEdited(const QObject* control);

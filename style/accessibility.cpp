@@ -5,21 +5,13 @@
 #include "style/color_picker.h"
 #include "style/color_popup.h"
 #include "style/spin_button.h"
-#include "style/style_page.h"
 
 #include <QAccessible>
 #include <QComboBox>
 
 namespace {
 
-bool IsOnStylePage(const QObject* object)
-{
-    for (const QObject* o = object; o != nullptr; o = o->parent()) {
-        if (qobject_cast<const CStylePage*>(o) != nullptr)
-            return true;
-    }
-    return false;
-}
+const char kNamedList[] = "halyardNamedList";
 
 // Asked for each class of an object's hierarchy, the most derived first.
 QAccessibleInterface* StyleInterface(const QString& className, QObject* object)
@@ -30,9 +22,7 @@ QAccessibleInterface* StyleInterface(const QString& className, QObject* object)
         return new CAccessibleColorPicker(static_cast<CColorPicker*>(object));
     if (className == QLatin1String("CSpinEdit"))
         return new CAccessibleSpinEdit(static_cast<CSpinEdit*>(object));
-    // Qt names a list by its current entry on this platform; the page's
-    // lists are named by what they set.
-    if (className == QLatin1String("QComboBox") && IsOnStylePage(object))
+    if (className == QLatin1String("QComboBox") && object->property(kNamedList).toBool())
         return new CAccessibleList(static_cast<QComboBox*>(object));
     return nullptr;
 }
@@ -42,4 +32,10 @@ QAccessibleInterface* StyleInterface(const QString& className, QObject* object)
 void InstallStyleAccessibility()
 {
     QAccessible::installFactory(&StyleInterface);
+}
+
+void ReadAsNamedList(QComboBox* list)
+{
+    InstallStyleAccessibility();
+    list->setProperty(kNamedList, true);
 }

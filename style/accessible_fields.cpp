@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 CAccessibleColorPicker::CAccessibleColorPicker(CColorPicker* picker) : QAccessibleWidget(picker, QAccessible::Button) {}
 
@@ -198,7 +199,7 @@ QComboBox* CAccessibleList::List() const
 QString CAccessibleList::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return List()->currentText();
+        return List()->lineEdit() != nullptr ? List()->lineEdit()->text() : List()->currentText();
     return QAccessibleWidget::text(t);
 }
 
@@ -207,22 +208,34 @@ QAccessible::State CAccessibleList::state() const
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
     s.expanded = List()->view()->isVisible();
+    s.collapsed = !s.expanded;
+    s.editable = List()->isEditable();
     return s;
+}
+
+// The popup list first, then the field of an editable list.
+QList<QObject*> CAccessibleList::Children() const
+{
+    QList<QObject*> children{List()->view()};
+    if (List()->lineEdit() != nullptr)
+        children.append(List()->lineEdit());
+    return children;
 }
 
 int CAccessibleList::childCount() const
 {
-    return 1;
+    return static_cast<int>(Children().size());
 }
 
 QAccessibleInterface* CAccessibleList::child(int index) const
 {
-    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    const QList<QObject*> children = Children();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
 }
 
 int CAccessibleList::indexOfChild(const QAccessibleInterface* child) const
 {
-    return child != nullptr && child->object() == List()->view() ? 0 : -1;
+    return child != nullptr ? static_cast<int>(Children().indexOf(child->object())) : -1;
 }
 
 QStringList CAccessibleList::actionNames() const

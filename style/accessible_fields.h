@@ -76,4 +76,5 @@ public:
 
 private:
     QComboBox* List() const;
+    QList<QObject*> Children() const;
 };

@@ -11,6 +11,7 @@
 #include "style/style_page.h"
 
 #include "platform/qt/dialog_template.h"
+#include "style/accessibility.h"
 #include "style/color_picker.h"
 #include "style/contrast_badge.h"
 #include "style/font_combo.h"
@@ -34,22 +35,13 @@
 
 using halyard::platform::BaseUnitsOf;
 using halyard::platform::DialogBaseUnits;
-using halyard::platform::WithoutMnemonic;
+using halyard::platform::AccessibleLabel;
 
 namespace {
 
 QString Id(int nID)
 {
     return QString::number(nID);
-}
-
-// A label's words as a name: without its mnemonic and its colon.
-QString NameOfLabel(const QString& text)
-{
-    QString name = WithoutMnemonic(text);
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name;
 }
 
 // Builds the groups' controls and keeps the order they were made in.
@@ -64,7 +56,7 @@ public:
         auto* label = new QLabel(text, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setBuddy(buddy);
-        buddy->setAccessibleName(name.isEmpty() ? NameOfLabel(text) : name);
+        buddy->setAccessibleName(name.isEmpty() ? AccessibleLabel(text) : name);
         return label;
     }
 
@@ -139,6 +131,7 @@ private:
         combo->setEditable(false);
         combo->setMinimumWidth(m_du.X(widthUnits));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        ReadAsNamedList(combo);
         Order(combo);
     }
 

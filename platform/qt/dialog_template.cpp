@@ -2,7 +2,9 @@
 
 #include "platform/win_types.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 
 namespace halyard::platform {
 
@@ -44,10 +46,21 @@ QString WithoutMnemonic(const QString& label)
     return plain;
 }
 
+QString AccessibleLabel(const QString& label)
+{
+    QString plain = WithoutMnemonic(label).trimmed();
+    if (plain.endsWith(u':'))
+        plain.chop(1);
+    return plain;
+}
+
 void SetBuddy(QLabel* label, QWidget* control)
 {
     label->setBuddy(control);
-    control->setAccessibleName(WithoutMnemonic(label->text()));
+    const QString name = AccessibleLabel(label->text());
+    control->setAccessibleName(name);
+    if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit() != nullptr)
+        list->lineEdit()->setAccessibleName(name);
 }
 
 } // namespace halyard::platform

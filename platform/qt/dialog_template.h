@@ -31,8 +31,14 @@ QRect DialogRect(const DialogBaseUnits& units, int x, int y, int width, int heig
 // "&&" is one "&".
 QString WithoutMnemonic(const QString& label);
 
+// The name a label gives its control: its text without mnemonic marks and
+// without the closing colon ("Te&xt:" names "Text").
+QString AccessibleLabel(const QString& label);
+
 // Makes label the buddy of control, so that its mnemonic reaches the
-// control, and the control's accessible name the label's text.
+// control, and the control's accessible name (and that of an editable
+// list's field, which a screen reader reaches when the list has the focus)
+// the label's name.
 void SetBuddy(QLabel* label, QWidget* control);
 
 } // namespace halyard::platform

@@ -13,16 +13,24 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace halyard::test;
 
-// Each label's text with the id of the control it names.
-void ExpectLabels(QWidget* dialog, const std::map<std::string, int>& labels)
+// A label, the id of the control it names and the name the control has for
+// assistive technology.
+struct Labelled {
+    std::string text;
+    int id;
+    std::string name;
+};
+
+void ExpectLabels(QWidget* dialog, const std::vector<Labelled>& labels)
 {
-    for (const auto& [text, id] : labels) {
+    for (const auto& [text, id, name] : labels) {
         QLabel* label = nullptr;
         for (QLabel* candidate : dialog->findChildren<QLabel*>())
             if (Utf8(candidate->text()) == text)
@@ -30,9 +38,7 @@ void ExpectLabels(QWidget* dialog, const std::map<std::string, int>& labels)
         ASSERT_NE(label, nullptr) << text;
         QWidget* control = Control(dialog, id);
         EXPECT_EQ(label->buddy(), control) << text;
-        // Assistive technology reads the name or, for a list box, the label.
-        const std::string plain = QString::fromStdString(text).remove(u'&').toStdString();
-        EXPECT_EQ(Utf8(control->accessibleName()), plain) << id;
+        EXPECT_EQ(Utf8(control->accessibleName()), name) << id;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(accessible, nullptr);
         bool labelled = false;
@@ -67,8 +73,13 @@ TEST(DialogContract, LinkDialog)
         EXPECT_EQ(Control<QPushButton>(shown, 192)->text(), "&Select...");
         EXPECT_EQ(Control<QPushButton>(shown, 128)->text(), "&Browse...");
         ExpectOkIsDefault(shown);
-        ExpectLabels(shown, {{"Te&xt:", 142}, {"&Icon:", 5065}, {"&Link To:", 148}, {"&Page:", 434},
-                             {"Book&mark:", 265}, {"&Target:", 689}, {"&Value:", 5018}});
+        ExpectLabels(shown, {{"Te&xt:", 142, "Text"},
+                             {"&Icon:", 5065, "Icon"},
+                             {"&Link To:", 148, "Link To"},
+                             {"&Page:", 434, "Page"},
+                             {"Book&mark:", 265, "Bookmark"},
+                             {"&Target:", 689, "Target"},
+                             {"&Value:", 5018, "Target value"}});
         auto* kinds = Control<QComboBox>(shown, 148);
         ASSERT_EQ(kinds->count(), 4);
         EXPECT_EQ(kinds->itemText(3), "File");
@@ -91,7 +102,7 @@ TEST(DialogContract, HeaderDialog)
         EXPECT_EQ(shown->objectName(), "31049");
         EXPECT_TRUE(shown->isModal());
         ExpectOkIsDefault(shown);
-        ExpectLabels(shown, {{"Te&xt:", 142}, {"&Icon:", 5065}});
+        ExpectLabels(shown, {{"Te&xt:", 142, "Text"}, {"&Icon:", 5065, "Icon"}});
         dialog.reject();
     });
 }
@@ -107,7 +118,7 @@ TEST(DialogContract, PagePicker)
         EXPECT_NE(Control(shown, 59393), nullptr);
         EXPECT_FALSE(shown->windowIcon().isNull());
         ExpectOkIsDefault(shown);
-        ExpectLabels(shown, {{"&Find:", CSelectPageDialog::kFindId}});
+        ExpectLabels(shown, {{"&Find:", CSelectPageDialog::kFindId, "Find"}});
         dialog.reject();
     });
 }

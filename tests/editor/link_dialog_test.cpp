@@ -68,7 +68,7 @@ void ChooseBookmark(CLinkDialog& dialog, const char* text)
 QString TextOf(QWidget* control)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (auto* list = qobject_cast<QComboBox*>(control))
         return list->currentText();
     return QString();
