@@ -1,8 +1,9 @@
 // What assistive technology sees of the editor, read through Qt's own
-// accessibility interfaces: the platform's accessibility switched on (the
-// offscreen platform has it, off until a screen reader would ask), the
-// events Qt sends collected, and the objects that a screen reader walks.
+// accessibility interfaces: the events Qt sends (support/accessible_events.h)
+// and the objects that a screen reader walks.
 #pragma once
+
+#include "support/accessible_events.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -11,74 +12,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-
 #include <functional>
 #include <string>
 
 namespace halyard::test {
-
-// One event as a screen reader hears it: its kind, the object's name and,
-// for a state change, whether the expanded state changed and to what.
-struct HeardEvent {
-    QAccessible::Event type;
-    QObject* object;
-    QString name;
-    bool expandedChanged = false;
-    bool expanded = false;
-};
-
-// Switches accessibility on and collects every event while it lives.
-class AccessibilityEvents {
-public:
-    AccessibilityEvents()
-    {
-        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->setActive(true);
-        s_current = this;
-        QAccessible::installUpdateHandler(&Heard);
-    }
-    ~AccessibilityEvents()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        s_current = nullptr;
-        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->setActive(false);
-    }
-    AccessibilityEvents(const AccessibilityEvents&) = delete;
-    AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
-
-    static bool Available() { return QGuiApplicationPrivate::platformIntegration()->accessibility() != nullptr; }
-
-    QList<HeardEvent> events;
-    void Clear() { events.clear(); }
-    QList<HeardEvent> Of(QAccessible::Event type) const
-    {
-        QList<HeardEvent> found;
-        for (const HeardEvent& event : events)
-            if (event.type == type)
-                found.append(event);
-        return found;
-    }
-
-private:
-    static void Heard(QAccessibleEvent* event)
-    {
-        if (s_current == nullptr)
-            return;
-        HeardEvent heard{event->type(), event->object(), QString()};
-        if (QAccessibleInterface* iface = event->accessibleInterface()) {
-            heard.name = iface->text(QAccessible::Name);
-            heard.expanded = iface->state().expanded;
-        }
-        if (event->type() == QAccessible::StateChanged)
-            heard.expandedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().expanded;
-        s_current->events.append(heard);
-    }
-    static inline AccessibilityEvents* s_current = nullptr;
-};
 
 // What a screen reader reads of one object.
 struct Spoken {

@@ -55,7 +55,7 @@ class ScreenReaderDialogs : public ::testing::Test {
 protected:
     TempSettings m_settings;
     std::unique_ptr<CSiteXml> m_site = ReadSite(kSmallSite);
-    AccessibilityEvents m_heard;
+    AccessibleEvents m_heard;
 };
 
 TEST_F(ScreenReaderDialogs, AddLinkNamesEveryControlAndReadsTheChoicesAsValues)

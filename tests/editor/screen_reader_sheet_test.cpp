@@ -51,7 +51,7 @@ protected:
 
     QWidget host;
     CSitoraExtension object;
-    AccessibilityEvents heard;
+    AccessibleEvents heard;
 };
 
 // The rows a screen reader is given for the tree, as "name | description".
@@ -149,7 +149,7 @@ TEST_F(ScreenReaderSheet, ThePreviewDescribesTheBarAndFollowsTheMenuAndTheStyle)
         EXPECT_EQ(description(), "Menu bar: Home (icon home), Projects (icon folder-o), About (icon user), Contact "
                                  "(icon envelope); font Arial 13 pixels; text #212121 on White Smoke, #F5F5F5");
         bool told = false;
-        for (const HeardEvent& event : heard.Of(QAccessible::DescriptionChanged))
+        for (const AccessibleEvent& event : heard.Of(QAccessible::DescriptionChanged))
             told = told || event.object == preview;
         EXPECT_TRUE(told) << "the preview's new words were not announced";
 
@@ -198,7 +198,7 @@ TEST_F(ScreenReaderSheet, TheTreeNamesItsRowsWithTheirKindAndLevelAndTellsOfOpen
         Press(Qt::Key_Left);
         Press(Qt::Key_Right);
         std::vector<std::string> changes;
-        for (const HeardEvent& event : heard.Of(QAccessible::StateChanged)) {
+        for (const AccessibleEvent& event : heard.Of(QAccessible::StateChanged)) {
             if (event.expandedChanged)
                 changes.push_back(event.name.toStdString() + (event.expanded ? " opened" : " closed"));
         }
@@ -230,7 +230,7 @@ TEST_F(ScreenReaderSheet, OneObjectHasTheFocusWhileItMovesThroughTheSheet)
         heard.Clear();
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focused(sheet), (std::vector<std::string>{"Add Main..."}));
-        ASSERT_EQ(heard.Of(QAccessible::Focus).size(), 1);
+        ASSERT_EQ(heard.Of(QAccessible::Focus).size(), 1u);
         EXPECT_EQ(heard.Of(QAccessible::Focus)[0].name, "Add Main...");
 
         // Ctrl+Tab: the focus goes to the Style page's first control, with
@@ -239,8 +239,8 @@ TEST_F(ScreenReaderSheet, OneObjectHasTheFocusWhileItMovesThroughTheSheet)
         heard.Clear();
         Press(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(sheet->Pages()->currentIndex(), CMenuPropertySheet::kStylePage);
-        const QList<HeardEvent> toStyle = heard.Of(QAccessible::Focus);
-        ASSERT_EQ(toStyle.size(), 1);
+        const std::vector<AccessibleEvent> toStyle = heard.Of(QAccessible::Focus);
+        ASSERT_EQ(toStyle.size(), 1u);
         EXPECT_EQ(toStyle[0].object, QApplication::focusWidget());
         EXPECT_TRUE(sheet->Style().isAncestorOf(QApplication::focusWidget()));
         EXPECT_EQ(Focused(sheet).size(), 1);
@@ -251,12 +251,12 @@ TEST_F(ScreenReaderSheet, OneObjectHasTheFocusWhileItMovesThroughTheSheet)
         Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::qWait(20);
         EXPECT_EQ(sheet->Pages()->currentIndex(), CMenuPropertySheet::kGeneralPage);
-        const QList<HeardEvent> back = heard.Of(QAccessible::Focus);
-        ASSERT_FALSE(back.isEmpty());
-        for (const HeardEvent& event : back) {
+        const std::vector<AccessibleEvent> back = heard.Of(QAccessible::Focus);
+        ASSERT_FALSE(back.empty());
+        for (const AccessibleEvent& event : back) {
             EXPECT_EQ(event.object, tree) << event.name.toStdString();
         }
-        EXPECT_EQ(back.last().name, "Home, main item, 2 links");
+        EXPECT_EQ(back.back().name, "Home, main item, 2 links");
         EXPECT_EQ(Focused(sheet), (std::vector<std::string>{"Menu", "Home, main item, 2 links"}));
     });
 }

@@ -8,8 +8,8 @@
 #include "style/color_popup.h"
 #include "style/contrast_badge.h"
 #include "style/style_page.h"
+#include "support/accessible_events.h"
 #include "support/widget_test.h"
-#include "tests/style/accessible_events.h"
 #include "tests/style/picker_fixture.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // Qt's accessibility switched on for the length of a test, with the events
 // it sends collected as a screen reader would receive them: the object,
-// the child, and the name and description of the interface they point at,
-// read when the event arrives.
+// the child, and the name, description and expanded state of the interface
+// they point at, read when the event arrives.
 //
 // QAccessible::setActive only tells the observers; whether Qt sends events
 // at all is the platform's accessibility's state, which on the offscreen
@@ -28,6 +28,8 @@ struct AccessibleEvent {
     QString name;
     QString description;
     QVariant value; // of a value change
+    bool expandedChanged = false; // of a state change
+    bool expanded = false;
 };
 
 class AccessibleEvents {
@@ -58,6 +60,11 @@ public:
         return found;
     }
 
+    void Clear() { events.clear(); }
+
+    // Whether the platform has an accessibility that can be switched on.
+    static bool Available() { return QGuiApplicationPrivate::platformIntegration()->accessibility() != nullptr; }
+
     std::vector<AccessibleEvent> events;
 
 private:
@@ -80,9 +87,12 @@ private:
         AccessibleEvent kept{event->type(), event->object(), event->child(), {}, {}, {}};
         if (event->type() == QAccessible::ValueChanged)
             kept.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (event->type() == QAccessible::StateChanged)
+            kept.expandedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().expanded;
         if (QAccessibleInterface* iface = event->accessibleInterface()) {
             kept.name = iface->text(QAccessible::Name);
             kept.description = iface->text(QAccessible::Description);
+            kept.expanded = iface->state().expanded;
         }
         self->events.push_back(kept);
     }
