@@ -182,7 +182,7 @@ def figures(ms):
         "links/enumerate/300000", "links/walk/300000", ratio(enumerate_growth, walk_growth), "<= 1.5",
         lambda v: v <= 1.5)
     ok, ok_smaller = "sheet/ok/1000000", "sheet/ok/100000"
-    add("OK on one main item of 1 000 000 links, in seconds (the tree read back and copied into the object)",
+    add("OK on one main item of 1 000 000 links, in seconds (the page's menu copied into the object)",
         ok, "", ratio(ms.get(ok), 1000), "<= 2", lambda v: v <= 2)
     add("OK, growth from 100 000 to 1 000 000 links", ok, ok_smaller, ratio(ms.get(ok), ms.get(ok_smaller)),
         "<= 12", lambda v: v <= 12)
