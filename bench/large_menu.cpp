@@ -70,12 +70,11 @@ std::vector<BYTE> StoredRecord(CSitoraExtension& extension)
     return file.GetBytes();
 }
 
-QTreeWidget* PlainMenuTree(const CMenuBarItemArray& items)
+void FillPlainMenuTree(QTreeWidget& tree, const CMenuBarItemArray& items)
 {
-    auto* tree = new QTreeWidget;
-    tree->setHeaderHidden(true);
+    tree.setHeaderHidden(true);
     for (INT_PTR h = 0; h < items.GetSize(); ++h) {
-        auto* header = new QTreeWidgetItem(tree);
+        auto* header = new QTreeWidgetItem(&tree);
         header->setText(0, platform::ToQString(items[h].m_strText));
         header->setIcon(0, TreeImage(kFolderImage));
         for (INT_PTR l = 0; l < items[h].m_children.GetSize(); ++l) {
@@ -85,6 +84,12 @@ QTreeWidget* PlainMenuTree(const CMenuBarItemArray& items)
         }
         header->setExpanded(true);
     }
+}
+
+QTreeWidget* PlainMenuTree(const CMenuBarItemArray& items)
+{
+    auto* tree = new QTreeWidget;
+    FillPlainMenuTree(*tree, items);
     return tree;
 }
 

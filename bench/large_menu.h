@@ -19,6 +19,8 @@ void FillMenu(CSitoraExtension& extension, int headers, int linksPerHeader);
 // headers expanded: what the plain programs of the editor's figures show
 // in place of the General page.
 QTreeWidget* PlainMenuTree(const CMenuBarItemArray& items);
+// The same entries put into a tree made elsewhere.
+void FillPlainMenuTree(QTreeWidget& tree, const CMenuBarItemArray& items);
 
 // The record the extension stores, as the bytes of a project file.
 std::vector<BYTE> StoredRecord(CSitoraExtension& extension);

@@ -147,22 +147,6 @@ void Describe(const QWidget* widget, int parent, std::vector<PlainWidget>& plan)
     }
 }
 
-void FillTree(QTreeWidget& tree, const CMenuBarItemArray& items)
-{
-    tree.setHeaderHidden(true);
-    for (INT_PTR h = 0; h < items.GetSize(); ++h) {
-        auto* header = new QTreeWidgetItem(&tree);
-        header->setText(0, platform::ToQString(items[h].m_strText));
-        header->setIcon(0, TreeImage(kFolderImage));
-        for (INT_PTR l = 0; l < items[h].m_children.GetSize(); ++l) {
-            auto* link = new QTreeWidgetItem(header);
-            link->setText(0, platform::ToQString(items[h].m_children[l].m_strText));
-            link->setIcon(0, TreeImage(kPageImage));
-        }
-        header->setExpanded(true);
-    }
-}
-
 QWidget* MakePlain(const PlainWidget& plain, const CMenuBarItemArray& items)
 {
     switch (plain.kind) {
@@ -170,7 +154,7 @@ QWidget* MakePlain(const PlainWidget& plain, const CMenuBarItemArray& items)
     case PlainWidget::kGroup: return new QGroupBox(plain.text);
     case PlainWidget::kTree: {
         auto* tree = new QTreeWidget;
-        FillTree(*tree, items);
+        FillPlainMenuTree(*tree, items);
         return tree;
     }
     case PlainWidget::kCombo: {
