@@ -1,5 +1,5 @@
 // `halyard edit` read through the AT-SPI bus, as a screen reader reads it:
-// on an X server and a session bus of the test's own (Debian's xvfb,
+// on an X server and a message bus of the test's own (Debian's xvfb,
 // at-spi2-core and python3-pyatspi), tests/editor/read_sheet_over_atspi.py
 // walks the sheet's accessible tree and presses Cancel over the bus.
 #include "support/program_test.h"
