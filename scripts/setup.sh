@@ -48,7 +48,7 @@ case "${1:-}" in
       libx11-dev         # a clipboard owner that never answers, for the paste tests
       pandoc poppler-utils # the help manual: its text, then the checks of its PDF
       qt6-base-private-dev # switches Qt's accessibility on for the screen-reader tests
-      at-spi2-core python3-pyatspi # the sheet read over the AT-SPI bus, as a screen reader does
+      at-spi2-core python3-pyatspi dbus-x11 # the sheet read over the AT-SPI bus, as a screen reader does
     )
     ;;
   --bench)

@@ -10,7 +10,7 @@
 #   read_sheet_over_atspi.py HALYARD FILE
 #
 # Run under an X server and a message bus of its own (xvfb-run,
-# dbus-run-session). Exits 0 when everything reads as it should, 1 with the
+# dbus-launch). Exits 0 when everything reads as it should, 1 with the
 # differences on stderr, 77 with the reason when the bus cannot be reached.
 import os
 import shutil
